@@ -53,10 +53,10 @@ TEST(RsaKey, SignsWithTheKeyOfAnOldStyleFile) {
     std::ifstream stream(Testing::TestData("test_only_key.p12"), std::ios::binary);
     const Bytes file(std::istreambuf_iterator<char>(stream), {});
     EXPECT_EQ(ToBase64(RsaKey::FromPkcs12(file, "testsecret").SignSha256(BytesOf("header.claims"))),
-"uhxe1SGbe5AQEbqbyT/KLTMT4ZzKUbx4wZWog+SNhUocsOgMzpO1C1GJ09JkOScUtRJFFhLTGh+4fDtootQ5NbqR"
-"STAc2CVBd9uKZ1mUwXZtJZWamGivTr/yWdOENFkQRbIKZTkIBwWRIOLJ9gMSQjUlMdruq93z9kcJBsfMZniC725O"
-"7GIcL7RoF/c+G8KXVvBHzv8WWwyNb/AtouLnIl7gDeuXuJnU/NaT2DZUPfVjS4/gbkE1y39DMADV0JTspCLwTEgZ"
-"1mH4qztQoh8AKVkUXVzsCMtsr5LkxfKc32VdwgsRfZ3//FrYeFbFmHWsjGk2k0xua8rqHICb6SRQlA==");
+              "uhxe1SGbe5AQEbqbyT/KLTMT4ZzKUbx4wZWog+SNhUocsOgMzpO1C1GJ09JkOScUtRJFFhLTGh+4fDtootQ5NbqR"
+              "STAc2CVBd9uKZ1mUwXZtJZWamGivTr/yWdOENFkQRbIKZTkIBwWRIOLJ9gMSQjUlMdruq93z9kcJBsfMZniC725O"
+              "7GIcL7RoF/c+G8KXVvBHzv8WWwyNb/AtouLnIl7gDeuXuJnU/NaT2DZUPfVjS4/gbkE1y39DMADV0JTspCLwTEgZ"
+              "1mH4qztQoh8AKVkUXVzsCMtsr5LkxfKc32VdwgsRfZ3//FrYeFbFmHWsjGk2k0xua8rqHICb6SRQlA==");
     EXPECT_THROW(RsaKey::FromPkcs12(file, "wrong"), CryptoError);
     EXPECT_THROW(RsaKey::FromPkcs12(ByteView(file).first(100), "testsecret"), CryptoError);
     EXPECT_THROW(RsaKey::FromPkcs12({}, "testsecret"), CryptoError);
