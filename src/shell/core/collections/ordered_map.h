@@ -1,7 +1,7 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -13,7 +13,7 @@
 namespace Dravix::Shell {
 
 /// A hash map that enumerates its entries in the order in which they were added. Finding and adding take constant
-/// time, removing linear time. Adding or removing an entry ends the life of iterators and of pointers to values.
+/// time, removing linear time. Adding ends the life of iterators; removing also that of pointers to values.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -79,7 +79,7 @@ public:
 
 private:
     static constexpr std::uint32_t kFree = UINT32_MAX;
-    static constexpr std::size_t kFirstCapacity = 8;
+    static constexpr std::size_t kFirstSlotCount = 16;
 
     /// A place in the open-addressed index.
     struct Slot {
@@ -102,13 +102,8 @@ private:
     }
 
     void Append(const KeyView& key, std::uint32_t hash) {
-        // First of all, as the key may view an entry that growing would move.
-        value_type entry(Key(key), Value{});
-        if (2 * size() >= _slots.size()) {
-            _entries.reserve(empty() ? kFirstCapacity : 2 * size());
-            Reindex(std::bit_ceil(2 * _entries.capacity()));
-        }
-        _entries.push_back(std::move(entry));
+        if (2 * size() >= _slots.size()) Reindex(_slots.empty() ? kFirstSlotCount : 2 * _slots.size());
+        _entries.emplace_back(key, Value{});
         Index({hash, static_cast<std::uint32_t>(size() - 1)});
     }
 
@@ -124,7 +119,8 @@ private:
         }
     }
 
-    std::vector<value_type> _entries;
+    std::deque<value_type>
+        _entries;              ///< Not a vector: copying as it grew took half the time of parsing a large object.
     std::vector<Slot> _slots;  ///< A power of two long, and at most half full.
 };
 
