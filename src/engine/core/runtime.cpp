@@ -1,0 +1,98 @@
+#include "engine/core/runtime.h"
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/scene/component_callbacks.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+struct AppState {
+    RunSettings settings;
+    int targetFrameRate = 60;
+    bool hasFocus = true;
+};
+
+void FreeWhatHasEnded() {
+    PerRun<Scheduler>().DropEnded();
+    PerRun<World>().FreeDestroyed();
+}
+
+void DestroyScenes() {
+    PerRun<World>().DestroyAll();
+    PerRun<Scheduler>().DropAll();
+    PerRun<World>().FreeDestroyed();
+}
+
+}  // namespace
+
+Runtime::Runtime(RunSettings settings) {
+    Log::Stream();  // Made first, the log knows the main thread and outlives every other state.
+    PerRun<Clock>().startDate = settings.startDate;
+    Random() = RandomStream(settings.seed);
+    PerRun<AppState>().settings = std::move(settings);
+}
+
+Runtime::~Runtime() {
+    DestroyScenes();
+}
+
+const RunSettings& Runtime::Settings() {
+    return PerRun<AppState>().settings;
+}
+
+void Runtime::RunFrame(double realSeconds) {
+    auto& clock = PerRun<Clock>();
+    auto& components = PerRun<ComponentCallbacks>();
+
+    clock.BeginFrame(realSeconds);
+    Log::DeliverPending();
+    components.StartPending();
+    while (clock.BeginPhysicsStep()) {
+        components.Run(FramePhase::PhysicsStep);
+    }
+    components.Run(FramePhase::Update);
+    PerRun<Scheduler>().ResumeDue();
+    components.Run(FramePhase::LateUpdate);
+    FreeWhatHasEnded();
+}
+
+void Runtime::PassTime(double realSeconds) {
+    PerRun<Clock>().real += realSeconds;
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    if (std::exchange(PerRun<AppState>().hasFocus, hasFocus) == hasFocus) return;
+    ComponentCallbacks::TellFocus(hasFocus);
+}
+
+void Runtime::SetScreenSize(Vector2Int pixels) {
+    PerRun<AppState>().settings.screenSize = glm::max(pixels, 1);
+}
+
+void Runtime::Quit() {
+    ComponentCallbacks::TellQuit();
+    DestroyScenes();
+}
+
+int App::TargetFrameRate() {
+    return PerRun<AppState>().targetFrameRate;
+}
+
+void App::SetTargetFrameRate(int framesPerSecond) {
+    PerRun<AppState>().targetFrameRate = framesPerSecond;
+}
+
+bool App::HasFocus() {
+    return PerRun<AppState>().hasFocus;
+}
+
+Vector2Int App::ScreenSize() {
+    return Runtime::Settings().screenSize;
+}
+
+}  // namespace Engine
