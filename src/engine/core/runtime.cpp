@@ -7,6 +7,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/component_callbacks.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 namespace Engine {
 namespace {
@@ -59,6 +60,7 @@ void Runtime::RunFrame(double realSeconds) {
     PerRun<Scheduler>().ResumeDue();
     components.Run(FramePhase::LateUpdate);
     FreeWhatHasEnded();
+    Preferences::Flush();
 }
 
 void Runtime::PassTime(double realSeconds) {
@@ -68,6 +70,7 @@ void Runtime::PassTime(double realSeconds) {
 void Runtime::SetFocus(bool hasFocus) {
     if (std::exchange(PerRun<AppState>().hasFocus, hasFocus) == hasFocus) return;
     ComponentCallbacks::TellFocus(hasFocus);
+    Preferences::Flush();
 }
 
 void Runtime::SetScreenSize(Vector2Int pixels) {
@@ -77,6 +80,7 @@ void Runtime::SetScreenSize(Vector2Int pixels) {
 void Runtime::Quit() {
     ComponentCallbacks::TellQuit();
     DestroyScenes();
+    Preferences::Flush();
 }
 
 int App::TargetFrameRate() {

@@ -1,0 +1,125 @@
+#include "engine/storage/preferences_file.h"
+
+#include <utility>
+
+#include <sqlite3.h>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How long to wait for another process that is writing to the file.
+constexpr int kBusyMilliseconds = 250;
+
+[[noreturn]] void ThrowLastError(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    // Our statements are fixed, so a plain error means that the table is not the one that we made.
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR) {
+        throw DamagedFileError(sqlite3_errmsg(database));
+    }
+    throw std::runtime_error(sqlite3_errmsg(database));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) ThrowLastError(database);
+}
+
+/// A prepared statement. A text that is bound to it must live until it has run.
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : _database(database) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+        _statement.reset(statement);
+    }
+
+    void Bind(int place, int number) { Check(sqlite3_bind_int(_statement.get(), place, number)); }
+
+    void Bind(int place, const std::string& text) {
+        Check(sqlite3_bind_text64(_statement.get(), place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    /// True when a row can be read. After false, the statement is ready to run again.
+    bool Step() {
+        const int result = sqlite3_step(_statement.get());
+        if (result == SQLITE_ROW) return true;
+        if (result != SQLITE_DONE) ThrowLastError(_database);
+        sqlite3_reset(_statement.get());
+        return false;
+    }
+
+    std::string TextAt(int column) const {
+        const unsigned char* text = sqlite3_column_text(_statement.get(), column);
+        return {text, text + sqlite3_column_bytes(_statement.get(), column)};
+    }
+
+    std::optional<Preferences::Value> ValueAt(int column) const {
+        const int type = sqlite3_column_type(_statement.get(), column);
+        if (type == SQLITE_TEXT) return TextAt(column);
+        const sqlite3_int64 number = sqlite3_column_int64(_statement.get(), column);
+        if (type == SQLITE_INTEGER && std::in_range<int>(number)) return static_cast<int>(number);
+        return std::nullopt;
+    }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK) ThrowLastError(_database);
+    }
+
+    sqlite3* _database;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement{nullptr, sqlite3_finalize};
+};
+
+}  // namespace
+
+PreferencesFile::PreferencesFile(const fs::path& path) : _database(nullptr, sqlite3_close) {
+    fs::create_directories(path.parent_path());
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(path.c_str(), &database);
+    _database.reset(database);
+    if (result != SQLITE_OK) ThrowLastError(database);
+
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    // With a write-ahead log, NORMAL survives a killed process and yet a commit does not wait for the disk.
+    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+}
+
+fs::path PreferencesFile::MoveAside(const fs::path& path) {
+    std::string aside = path.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = path.string() + ".damaged" + std::to_string(number);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+PreferenceMap PreferencesFile::Read() {
+    PreferenceMap values;
+    for (Statement rows(_database.get(), "SELECT key, value FROM preferences"); rows.Step();) {
+        if (auto value = rows.ValueAt(1)) values.insert_or_assign(rows.TextAt(0), std::move(*value));
+    }
+    return values;
+}
+
+void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceMap& values) {
+    Statement store(_database.get(), "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
+    Statement erase(_database.get(), "DELETE FROM preferences WHERE key = ?1");
+    Execute(_database.get(), "BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            Statement& statement = found == values.end() ? erase : store;
+            statement.Bind(1, key);
+            if (found != values.end()) std::visit([&](const auto& value) { store.Bind(2, value); }, found->second);
+            statement.Step();
+        }
+        Execute(_database.get(), "COMMIT");
+    } catch (const std::exception&) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace Engine

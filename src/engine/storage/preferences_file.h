@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "engine/storage/preferences.h"
+
+struct sqlite3;
+
+namespace Engine {
+
+using PreferenceMap = std::map<std::string, Preferences::Value, std::less<>>;
+
+/// The file's content is at fault, and not the disk or the access rights.
+class DamagedFileError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The SQLite database behind `Preferences`. Every failure is thrown.
+class PreferencesFile {
+public:
+    /// Opens the file, or makes it and its folder.
+    explicit PreferencesFile(const std::filesystem::path& path);
+
+    /// Renames a closed file and its journal to a name that is not taken, and returns that name.
+    static std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+    /// Rows that hold neither a text nor a number that fits an `int` are passed over.
+    PreferenceMap Read();
+
+    /// In one transaction, stores each of `keys` that is in `values` and deletes the others.
+    void Write(const std::set<std::string>& keys, const PreferenceMap& values);
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
+
+}  // namespace Engine
