@@ -44,8 +44,16 @@ public:
     bool operator<(const Ref& other) const { return std::compare_three_way{}(_target, other._target) < 0; }
 
 private:
+    friend std::hash<Ref>;
+
     T* _target = nullptr;
     Lifetime _life;
 };
 
 }  // namespace Engine
+
+/// Like the order, it stays the same when a target is destroyed.
+template <class T>
+struct std::hash<Engine::Ref<T>> {
+    std::size_t operator()(const Engine::Ref<T>& ref) const { return std::hash<T*>{}(ref._target); }
+};

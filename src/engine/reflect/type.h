@@ -22,6 +22,8 @@ enum class Access { Public, NonPublic };
 struct ValueType {
     const std::type_info& id;
     std::any (*read)(const ContentNode&, const ReadScope&);  ///< Null when content cannot give such a value.
+    std::string (*text)(const std::any&);                    ///< Null for a type that no `std::any` can hold.
+    const ValueType* element;                                ///< Of a `std::vector`; otherwise null.
 };
 
 /// A described data member, or a getter with or without a setter. The `void*` is the address of a `declaredBy`.

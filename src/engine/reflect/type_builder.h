@@ -8,21 +8,34 @@
 #include "engine/core/per_run.h"
 #include "engine/reflect/describe.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/reflect/value_text.h"
 
 namespace Engine {
 
 class Component;
 
+namespace Detail {
+
+template <class T>
+constexpr ValueType MakeValueType(const ValueType* element = nullptr) {
+    ValueType type{typeid(T), nullptr, nullptr, element};
+    if constexpr (std::is_copy_constructible_v<T>) {
+        type.text = [](const std::any& value) { return TextOf(std::any_cast<const T&>(value)); };
+        if constexpr (Readable<T>) type.read = &ReadAny<T>;
+    }
+    return type;
+}
+
+template <class T>
+inline constexpr ValueType kValueType = MakeValueType<T>();
+template <class T>
+inline constexpr ValueType kValueType<std::vector<T>> = MakeValueType<std::vector<T>>(&kValueType<T>);
+
+}  // namespace Detail
+
 template <class T>
 const ValueType& ValueTypeOf() {
-    static constexpr ValueType kType{typeid(T), [] {
-                                         std::any (*read)(const ContentNode&, const ReadScope&) = nullptr;
-                                         if constexpr (Readable<T> && std::is_copy_constructible_v<T>) {
-                                             read = &ReadAny<T>;
-                                         }
-                                         return read;
-                                     }()};
-    return kType;
+    return Detail::kValueType<T>;
 }
 
 /// Collects the description of T. That one description serves content, bindings, animation and the inspector.
