@@ -1,40 +1,19 @@
 #include "engine/core/log.h"
 
-#include <atomic>
 #include <cstdio>
-#include <mutex>
-#include <thread>
-#include <vector>
 
+#include "engine/core/main_thread.h"
 #include "engine/core/per_run.h"
 #include "engine/core/run_slots.h"
 
 namespace Engine::Log {
-namespace {
-
-struct State {
-    std::thread::id mainThread = std::this_thread::get_id();  ///< The runtime makes this state first of all.
-    Event<LogLine> stream;
-    std::mutex mutex;
-    std::vector<LogLine> pending;
-    std::atomic<bool> anyPending = false;
-};
-
-}  // namespace
 
 void Write(LogLevel level, std::string text) {
-    if (!RunSlots::Current()) {
+    if (RunSlots::Current()) {
+        MainThread::Run([line = LogLine{level, std::move(text)}] { Stream().Raise(line); });
+    } else {
         std::fprintf(stderr, "%s\n", text.c_str());
-        return;
     }
-    State& state = PerRun<State>();
-    if (std::this_thread::get_id() == state.mainThread) {
-        state.stream.Raise({level, std::move(text)});
-        return;
-    }
-    const std::scoped_lock lock(state.mutex);
-    state.pending.push_back({level, std::move(text)});
-    state.anyPending = true;
 }
 
 void Info(std::string text) {
@@ -54,19 +33,7 @@ void Exception(const std::exception& error) {
 }
 
 Event<LogLine>& Stream() {
-    return PerRun<State>().stream;
-}
-
-void DeliverPending() {
-    State& state = PerRun<State>();
-    if (!state.anyPending) return;
-    std::vector<LogLine> lines;
-    {
-        const std::scoped_lock lock(state.mutex);
-        lines.swap(state.pending);
-        state.anyPending = false;
-    }
-    for (const LogLine& line : lines) state.stream.Raise(line);
+    return PerRun<Event<LogLine>>();
 }
 
 }  // namespace Engine::Log

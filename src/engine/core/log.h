@@ -27,9 +27,6 @@ void Exception(const std::exception& error);
 /// Every line, on the main thread: at once, or at the start of the next frame when another thread wrote it.
 Event<LogLine>& Stream();
 
-/// Hands the lines of other threads to the stream. A step of the frame.
-void DeliverPending();
-
 /// Runs a callback. What it throws is logged, and the caller goes on.
 template <class Callback>
 void Guard(Callback&& callback) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
@@ -32,7 +33,10 @@ void DestroyScenes() {
 }  // namespace
 
 Runtime::Runtime(RunSettings settings) {
-    Log::Stream();  // Made first, the log knows the main thread and outlives every other state.
+    // Made first, these two know the main thread and outlive every other state.
+    MainThread::RunPending();
+    Log::Stream();
+
     PerRun<Clock>().startDate = settings.startDate;
     Random() = RandomStream(settings.seed);
     PerRun<AppState>().settings = std::move(settings);
@@ -51,7 +55,7 @@ void Runtime::RunFrame(double realSeconds) {
     auto& components = PerRun<ComponentCallbacks>();
 
     clock.BeginFrame(realSeconds);
-    Log::DeliverPending();
+    MainThread::RunPending();
     components.StartPending();
     while (clock.BeginPhysicsStep()) {
         components.Run(FramePhase::PhysicsStep);

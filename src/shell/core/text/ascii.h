@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Dravix::Shell {
@@ -12,12 +13,21 @@ constexpr std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+constexpr char ToLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// The text with the letters A to Z in lower case.
+inline std::string ToLower(std::string text) {
+    for (char& c : text) c = ToLower(c);
+    return text;
+}
+
 /// Compares the letters A to Z without their case.
 constexpr bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
     if (left.size() != right.size()) return false;
     for (std::size_t i = 0; i < left.size(); ++i) {
-        if (lower(left[i]) != lower(right[i])) return false;
+        if (ToLower(left[i]) != ToLower(right[i])) return false;
     }
     return true;
 }

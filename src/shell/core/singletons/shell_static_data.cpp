@@ -1,0 +1,19 @@
+#include "shell/core/singletons/shell_static_data.h"
+
+#include "engine/reflect/type_builder.h"
+
+namespace Dravix::Shell {
+
+void ShellStaticData::Describe(Engine::TypeBuilder<ShellStaticData>& type) {
+    type.Field("data", &ShellStaticData::data);
+}
+
+std::string ShellStaticData::Get(const std::string& key, const std::string& defaultValue) const {
+    return hasKey(key) ? data.at(key) : defaultValue;
+}
+
+void ShellStaticData::Set(const std::string& key, std::string value) {
+    if (!key.empty()) data[key] = std::move(value);
+}
+
+}  // namespace Dravix::Shell
