@@ -1,0 +1,13 @@
+#include "gameflow/register_types.h"
+
+#include "engine/reflect/type_builder.h"
+#include "gameflow/game_flow.h"
+#include "gameflow/game_flow_graph.h"
+
+namespace Dravix::GameFlow {
+
+void RegisterTypes() {
+    Engine::Register<GameFlow, GameFlowGraph>();
+}
+
+}  // namespace Dravix::GameFlow
