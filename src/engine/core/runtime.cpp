@@ -6,6 +6,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "engine/net/http.h"
 #include "engine/scene/component_callbacks.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -62,6 +63,7 @@ void Runtime::RunFrame(double realSeconds) {
     }
     components.Run(FramePhase::Update);
     PerRun<Scheduler>().ResumeDue();
+    Http::DeliverAnswers();
     components.Run(FramePhase::LateUpdate);
     FreeWhatHasEnded();
     Preferences::Flush();

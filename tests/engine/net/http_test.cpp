@@ -1,0 +1,112 @@
+#include "engine/net/http.h"
+
+#include "engine/net/web_form.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+using Manner = Reply::Manner;
+
+class HttpTest : public EngineTest {
+protected:
+    std::string FailureOf(HttpRequest request) { return AwaitFailure(*runtime, Http::Fetch(std::move(request))); }
+
+    LoopbackServer server;
+};
+
+TEST_F(HttpTest, AnswersInALaterFrameOverOneConnection) {
+    server.Answer("/a", {"hello"});
+    server.Answer("/moved", {.status = 302, .headers = {{"Location", "/a"}}});
+
+    const auto answer = Http::Send({server.Url("/moved")});
+    EXPECT_TRUE(answer.IsPending());
+    EXPECT_EQ(Await(*runtime, answer).body, "hello");
+    EXPECT_EQ(Await(*runtime, Http::Send({server.Url("/missing")})).status, 404);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[2].method, "GET");
+    EXPECT_EQ(requests[2].clientPort, requests[0].clientPort);
+}
+
+TEST_F(HttpTest, FormsCarryAnyBytes) {
+    server.Answer("/form");
+    const std::string awkward("a&b=c +%\r\n--\0\xff", 14);
+    WebForm form{{{"first key", awkward}, {"empty", ""}}};
+    Await(*runtime, Http::Fetch({.url = server.Url("/form"), .body = form.Encode()}));
+    form.file = {"file", "a\"\r\nb.bin", "", awkward};
+    Await(*runtime, Http::Fetch({.url = server.Url("/form"), .body = form.Encode()}));
+
+    const auto requests = server.Requests();
+    EXPECT_EQ(requests.at(0).body, "first%20key=a%26b%3Dc%20%2B%25%0D%0A--%00%FF&empty=");
+    EXPECT_THAT(requests.at(1).fields, ElementsAre(Pair("empty", ""), Pair("first key", awkward)));
+    EXPECT_EQ(requests.at(1).files.at("file"),
+              (ServedRequest::File{"a%22%0D%0Ab.bin", "application/octet-stream", awkward}));
+}
+
+TEST_F(HttpTest, BadServersRejectAndHoldNobodyUp) {
+    server.Answer("/hang", {.manner = Manner::Held});
+    server.Answer("/half", {.body = "0123456789", .manner = Manner::CutOff});
+    server.Answer("/endless", {.body = std::string(1 << 20, 'x'), .manner = Manner::Endless});
+    server.Answer("/garbage", {.body = "not packed at all", .headers = {{"Content-Encoding", "gzip"}}});
+    server.Answer("/circle", {.status = 302, .headers = {{"Location", "/circle"}}});
+    const auto hanging = Http::Send({server.Url("/hang")});
+
+    EXPECT_EQ(FailureOf({kRefusingUrl}), "Cannot connect to destination host");
+    EXPECT_EQ(FailureOf({std::string("http://") + kUnknownHost}), "Cannot resolve destination host");
+    EXPECT_EQ(FailureOf({.url = server.Url("/hang"), .timeoutSeconds = 0.05}), "The request timed out");
+    EXPECT_EQ(FailureOf({server.Url("/half")}), "Transferred a partial file");
+    EXPECT_EQ(FailureOf({server.Url("/endless")}), "The answer is too large");
+    EXPECT_THAT(FailureOf({server.Url("/garbage")}), HasSubstr("Encoding"));
+    EXPECT_THAT(FailureOf({server.Url("/circle")}), HasSubstr("redirects"));
+    EXPECT_EQ(FailureOf({server.Url("/missing")}), "HTTP status 404");
+    EXPECT_TRUE(hanging.IsPending());
+}
+
+TEST_F(HttpTest, OnlyWellFormedWebRequestsLeave) {
+    dataFolder.Write("private", "text");
+    const std::string file = "file://localhost" + (dataFolder.Path() / "private").string();
+    EXPECT_EQ(FailureOf({file}), "Unsupported protocol");
+    for (const std::string& url : {std::string(), server.Host(), "http:///" + server.Host(), server.Url("/a\r\nb")}) {
+        EXPECT_EQ(FailureOf({url}), "Malformed URL") << url;
+    }
+    EXPECT_EQ(FailureOf({server.Url(), {{"Authorization", "a\r\nCookie: b"}}}), "Malformed header");
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    server.Answer("/trap", {.status = 302, .headers = {{"Location", file}}});
+    EXPECT_EQ(FailureOf({server.Url("/trap")}), "Unsupported protocol");
+}
+
+TEST_F(HttpTest, TlsNeedsATrustedCertificateForTheRightHost) {
+    LoopbackServer honest("localhost");
+    LoopbackServer impostor("elsewhere.example");
+    honest.Answer("/a", {"hello"});
+    honest.Answer("/downgrade", {.status = 307, .headers = {{"Location", server.Url()}}});
+
+    EXPECT_EQ(FailureOf({honest.Url("/a")}), "The server's certificate is not trusted");
+    impostor.Trust();
+    EXPECT_EQ(FailureOf({impostor.Url("/a")}), "The server's certificate is not trusted");
+    EXPECT_THAT(honest.Requests(), IsEmpty());
+    EXPECT_THAT(impostor.Requests(), IsEmpty());
+
+    honest.Trust();
+    EXPECT_EQ(Await(*runtime, Http::Fetch({honest.Url("/a")})), "hello");
+    EXPECT_EQ(FailureOf({honest.Url("/downgrade")}), "Unsupported protocol");
+}
+
+TEST_F(HttpTest, QuittingDropsWhatIsUnderWay) {
+    server.Answer("/hang", {.manner = Manner::Held});
+    const auto answer = Http::Send({.url = server.Url("/hang"), .timeoutSeconds = 0});
+    RunUntil(*runtime, [this] { return !server.Requests().empty(); });
+
+    Restart();
+    server.Release();
+    EXPECT_EQ(FailureOf({server.Url("/missing")}), "HTTP status 404");
+    EXPECT_TRUE(answer.IsPending());
+}
+
+}  // namespace
