@@ -1,5 +1,7 @@
 #include "engine/register_types.h"
 
+#include "engine/geometry/mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 
@@ -7,6 +9,8 @@ namespace Engine {
 
 void RegisterTypes() {
     Register<SceneObject, Component, Transform, SceneSettings>();
+    RegisterMeshTypes();
+    Physics::RegisterTypes();
 }
 
 }  // namespace Engine

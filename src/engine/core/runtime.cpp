@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component_callbacks.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -58,9 +59,12 @@ void Runtime::RunFrame(double realSeconds) {
     clock.BeginFrame(realSeconds);
     MainThread::RunPending();
     components.StartPending();
+    Physics::BeginFrame();
     while (clock.BeginPhysicsStep()) {
         components.Run(FramePhase::PhysicsStep);
+        Physics::Step();
     }
+    Physics::EndFrame();
     components.Run(FramePhase::Update);
     PerRun<Scheduler>().ResumeDue();
     Http::DeliverAnswers();

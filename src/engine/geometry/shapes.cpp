@@ -84,23 +84,23 @@ MeshData Generate(const SphereShape& sphere) {
     const float south = sphere.latitudes[0], north = sphere.latitudes[1];
     if (south < -90 || south >= north || north > 90) throw std::invalid_argument("latitudes must rise within ±90");
     std::vector<ProfilePoint> profile;
-    const float step = 360.0f / std::clamp(sphere.turn.segments, 4, 256);
+    const float step = 360.0f / std::clamp(sphere.segments, 4, 256);
     AddArc(profile, {}, sphere.radius, north, south, PiecesOf(north - south, step));
-    return Revolve(profile, sphere.turn);
+    return Revolve(profile, sphere);
 }
 
 MeshData Generate(const CylinderShape& cylinder) {
     const float top = cylinder.height / 2;
     std::vector<Vector2> profile{{0, -top}, {cylinder.radius, -top}, {cylinder.radius * cylinder.taper, top}};
     if (cylinder.taper > 0) profile.emplace_back(0, top);
-    return Generate(LatheShape{.profile = profile, .bevel = cylinder.bevel, .turn = cylinder.turn});
+    return Generate(LatheShape{cylinder, profile, cylinder.bevel});
 }
 
 MeshData Generate(const TorusShape& torus) {
     if (torus.sides < 3 || torus.sides > 64) throw std::invalid_argument("sides must be from 3 to 64");
     std::vector<ProfilePoint> profile;
     AddArc(profile, {torus.radius, 0}, torus.tube, 180, -180, torus.sides);
-    return Revolve(profile, torus.turn);
+    return Revolve(profile, torus);
 }
 
 MeshData Generate(const LatheShape& lathe) {
@@ -113,7 +113,7 @@ MeshData Generate(const LatheShape& lathe) {
         const bool isPole = point.position.x == 0 && std::abs(point.normal.y) > 0.9f;
         if (isPole) point.normal = {0, std::copysign(1.0f, point.normal.y)};
     }
-    return Revolve(profile, lathe.turn);
+    return Revolve(profile, lathe);
 }
 
 MeshData Generate(const ExtrusionShape& extrusion) {

@@ -18,40 +18,36 @@ struct QuadShape {
     Vector2 size{1, 1};
 };
 
-/// How a shape goes round the y axis. Its u runs from 0 to 1 on the way, and its v from the bottom to the top.
+/// How a shape goes round the y axis. Its u runs from 0 to 1 round it, and its v from the bottom to the top.
 struct Revolution {
     int segments = 20;  ///< Of a whole turn.
     float arc = 360;    ///< Degrees, clockwise from +z. Less than a whole turn leaves the cut open.
 };
 
-struct SphereShape {
+struct SphereShape : Revolution {
     float radius = 0.5f;
     Vector2 latitudes{-90, 90};  ///< Degrees; less than all gives a cap or a belt.
-    Revolution turn = {};
 };
 
-struct CylinderShape {
+struct CylinderShape : Revolution {
     float radius = 0.5f;
     float height = 1;
     float taper = 1;  ///< The top's radius as a share of the bottom's: 0 makes a cone.
     float bevel = 0;
-    Revolution turn = {};
 };
 
-struct TorusShape {
+struct TorusShape : Revolution {
     float radius = 0.5f;  ///< To the middle of the tube.
     float tube = 0.1f;    ///< The tube's radius.
     int sides = 8;
-    Revolution turn = {};
 };
 
 /// A line of (radius, height) points, turned about the y axis. A rising line faces outwards and a falling one
 /// inwards: a pin is listed from its foot to its head, the inside of a cup from its rim to its floor.
-struct LatheShape {
+struct LatheShape : Revolution {
     std::vector<Vector2> profile;
     float bevel = 0;    ///< The radius of the line's corners.
     float crease = 50;  ///< Degrees. A corner that turns further is shaded as a sharp one.
-    Revolution turn = {};
 };
 
 /// An (x, y) outline, concave or not, given depth along z.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/reflect/type_builder.h"
+
 namespace Engine {
 namespace {
 
@@ -82,6 +84,12 @@ void AddRun(MeshData& mesh, std::span<const RimPoint> rim, bool rail, bool close
 }
 
 }  // namespace
+
+void SlabStyle::Describe(TypeBuilder<SlabStyle>& type) {
+    type.Field("thickness", &SlabStyle::thickness)
+        .Field("railHeight", &SlabStyle::railHeight)
+        .Field("railWidth", &SlabStyle::railWidth);
+}
 
 void AddSlabEdge(MeshData& mesh, std::span<const EdgePoint> edge, const SlabStyle& style, MeshUse use) {
     if (std::min({style.thickness, style.railHeight, style.railWidth}) <= 0) {

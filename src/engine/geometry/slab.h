@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/geometry/sweep.h"
+#include "engine/reflect/describe.h"
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ enum class MeshUse { Drawing, Collision };
 
 /// The build of a piece of course. Rails stand outside the playing surface.
 struct SlabStyle {
+    static void Describe(TypeBuilder<SlabStyle>& type);
+
     float thickness = 1.2f;
     float railHeight = 0.75f;
     float railWidth = 0.6f;

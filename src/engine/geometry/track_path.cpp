@@ -10,6 +10,7 @@
 
 #include "engine/geometry/polygon.h"
 #include "engine/geometry/track_shape.h"
+#include "engine/reflect/type_builder.h"
 
 namespace Engine {
 namespace {
@@ -220,6 +221,25 @@ private:
 };
 
 }  // namespace
+
+void TrackStep::Describe(TypeBuilder<TrackStep>& type) {
+    type.Field("straight", &TrackStep::straight)
+        .Field("ramp", &TrackStep::ramp)
+        .Field("kicker", &TrackStep::kicker)
+        .Field("gap", &TrackStep::gap)
+        .Field("loop", &TrackStep::loop)
+        .Field("corner", &TrackStep::corner)
+        .Field("bend", &TrackStep::bend)
+        .Field("angle", &TrackStep::angle)
+        .Field("radius", &TrackStep::radius)
+        .Field("bank", &TrackStep::bank)
+        .Field("cut", &TrackStep::cut)
+        .Field("rise", &TrackStep::rise)
+        .Field("shift", &TrackStep::shift)
+        .Field("width", &TrackStep::width)
+        .Field("rails", &TrackStep::rails)
+        .AfterLoad(&Check);
+}
 
 std::vector<TrackRun> LayOut(const TrackShape& track, MeshUse use) {
     Require(track.width > 0, "width must be above 0");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/geometry/slab.h"
 
 namespace Engine {
@@ -10,8 +11,18 @@ namespace Engine {
 enum class Turn { Left, Right };
 enum class Rails { None, Left, Right, Both };
 
+inline EnumNames<Turn> NamesOf(Turn) {
+    return {"left", "right"};
+}
+
+inline EnumNames<Rails> NamesOf(Rails) {
+    return {"false", "left", "right", "true"};
+}
+
 /// One step along a track. It is of one kind, or of none if it only changes the width or the rails on the spot.
 struct TrackStep {
+    static void Describe(TypeBuilder<TrackStep>& type);
+
     std::optional<float> straight = {};  ///< A length.
     std::optional<float> ramp = {};      ///< A length, over which the track eases up or down by `rise`.
     std::optional<float> kicker = {};    ///< A length, over which it curves up to `angle`, for a jump.

@@ -16,6 +16,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr Revolution kFine{.segments = 48};
 
 void ForEachTriangle(const MeshData& mesh, std::size_t submesh, const auto& visit) {
     const auto& indices = mesh.submeshes.at(submesh);
@@ -53,10 +54,10 @@ TEST(Shapes, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
         {"box", {Generate(BoxShape{{1, 2, 3}}), 6}},
         {"bevelled box", {Generate(BoxShape{{1, 2, 3}, 0.2f}), 5.75f}},
         {"mirrored box", {mirrored, 6}},
-        {"sphere", {Generate(SphereShape{.radius = 1, .turn = {48}}), 4 * kPi / 3}},
-        {"cylinder", {Generate(CylinderShape{.radius = 1, .height = 2, .bevel = 0.05f, .turn = {48}}), 2 * kPi}},
-        {"cone", {Generate(CylinderShape{.radius = 1, .height = 3, .taper = 0, .turn = {48}}), kPi}},
-        {"torus", {Generate(TorusShape{2, 0.5f, 32, {48}}), kPi * kPi}},
+        {"sphere", {Generate(SphereShape{kFine, 1}), 4 * kPi / 3}},
+        {"cylinder", {Generate(CylinderShape{kFine, 1, 2, 1, 0.05f}), 2 * kPi}},
+        {"cone", {Generate(CylinderShape{kFine, 1, 3, 0}), kPi}},
+        {"torus", {Generate(TorusShape{kFine, 2, 0.5f, 32}), kPi * kPi}},
         {"concave extrusion", {Generate(ExtrusionShape{ell, 2}), 6}},
         {"soft extrusion", {Generate(ExtrusionShape{ell, 2, 0.05f, 0.1f}), 5.95f}},
     };
