@@ -45,7 +45,7 @@ float EasedPitch(float rise, float length, float t) {
 }
 
 /// Where the middle of a track is and how it lies, seen from the start of a step. Angles are degrees.
-struct Pose {
+struct Stance {
     Vector3 position;
     float yaw = 0;    ///< To the right.
     float pitch = 0;  ///< Upwards.
@@ -92,8 +92,8 @@ private:
         const float length = step.straight ? *step.straight : *step.ramp;
         const float rise = step.rise.value_or(0), shift = step.shift.value_or(0);
         Follow(length, EasedTurn(std::hypot(rise, shift), length), false, [=](float t) {
-            return Pose{.position = {shift * Ease(t), rise * Ease(t), length * t},
-                        .pitch = EasedPitch(rise, length, t)};
+            return Stance{.position = {shift * Ease(t), rise * Ease(t), length * t},
+                          .pitch = EasedPitch(rise, length, t)};
         });
     }
 
@@ -106,8 +106,8 @@ private:
         Follow(length, glm::degrees(slope) / kCurved, false, [=](float t) {
             const float curved = std::min(t, kCurved);
             const float height = length * slope * (curved * curved / (2 * kCurved) + t - curved);
-            return Pose{.position = {0, height, length * t},
-                        .pitch = glm::degrees(std::atan(slope * curved / kCurved))};
+            return Stance{.position = {0, height, length * t},
+                          .pitch = glm::degrees(std::atan(slope * curved / kCurved))};
         });
     }
 
@@ -117,7 +117,7 @@ private:
         Follow(2 * std::numbers::pi_v<float> * radius, 360, false, [=](float t) {
             const float angle = std::fmod(360 * t, 360.0f);
             const Vector3 round = AngleAxis(-angle, kRight) * -kUp + kUp;
-            return Pose{.position = round * radius + kRight * shift * Ease(t), .pitch = angle};
+            return Stance{.position = round * radius + kRight * shift * Ease(t), .pitch = angle};
         });
     }
 
@@ -133,10 +133,10 @@ private:
         const float turn = std::max({angle, EasedTurn(rise, length), 3 * std::abs(bank) / leaning});
         Follow(length, turn, bank != 0 || rise != 0, [=](float t) {
             const Vector3 round = AngleAxis(side * angle * t, kUp) * -kRight + kRight;
-            return Pose{.position = round * side * radius + kUp * rise * Ease(t),
-                        .yaw = side * angle * t,
-                        .pitch = EasedPitch(rise, length, t),
-                        .lean = side * bank * Ease(std::min(t, 1 - t) / leaning)};
+            return Stance{.position = round * side * radius + kUp * rise * Ease(t),
+                          .yaw = side * angle * t,
+                          .pitch = EasedPitch(rise, length, t),
+                          .lean = side * bank * Ease(std::min(t, 1 - t) / leaning)};
         });
     }
 
@@ -169,34 +169,34 @@ private:
         return std::min(glm::degrees(6 * std::abs(offset) / length), 360.0f);
     }
 
-    /// Lays sections along `poseAt`, from 0 to 1, closely enough for a curve of `turn` degrees.
-    void Follow(float length, float turn, bool twisted, const auto& poseAt) {
+    /// Lays sections along `stanceAt`, from 0 to 1, closely enough for a curve of `turn` degrees.
+    void Follow(float length, float turn, bool twisted, const auto& stanceAt) {
         constexpr float kStripWidthPerDegree = 1 / 7.5f;
         const int pieces = PiecesOf(turn, _maxTurn);
         for (int i = 1; i <= pieces; ++i) {
             const float t = static_cast<float>(i) / pieces;
             _distance += length / pieces;
-            AddSection(poseAt(t), Lerp(_width, _endWidth, t));
+            AddSection(stanceAt(t), Lerp(_width, _endWidth, t));
             if (twisted && i < pieces) _run.back().strips = PiecesOf(_width, _maxTurn * kStripWidthPerDegree);
         }
-        MoveOn(poseAt(1));
+        MoveOn(stanceAt(1));
     }
 
-    void AddSection(const Pose& pose, float width) {
-        const Quaternion unleaned = AngleAxis(_heading + pose.yaw, kUp) * AngleAxis(-pose.pitch, kRight);
-        const Quaternion rotation = unleaned * AngleAxis(-pose.lean, kForward);
+    void AddSection(const Stance& stance, float width) {
+        const Quaternion unleaned = AngleAxis(_heading + stance.yaw, kUp) * AngleAxis(-stance.pitch, kRight);
+        const Quaternion rotation = unleaned * AngleAxis(-stance.lean, kForward);
         const Vector3 half = rotation * kRight * (width / 2), up = rotation * kUp;
-        const Vector3 lift = (unleaned * kRight * (width / 2) - half) * glm::sign(pose.lean);
-        const Vector3 middle = Place(pose.position) + lift;
+        const Vector3 lift = (unleaned * kRight * (width / 2) - half) * glm::sign(stance.lean);
+        const Vector3 middle = Place(stance.position) + lift;
         _run.push_back(
             {{middle - half, up, {-width / 2, _distance}}, {middle + half, up, {width / 2, _distance}}, _rails});
     }
 
     Vector3 Place(Vector3 offset) const { return _position + AngleAxis(_heading, kUp) * offset; }
 
-    void MoveOn(const Pose& pose) {
-        _position = Place(pose.position);
-        _heading += pose.yaw;
+    void MoveOn(const Stance& stance) {
+        _position = Place(stance.position);
+        _heading += stance.yaw;
     }
 
     void EndRun() {

@@ -47,7 +47,7 @@ void Body::TakeShape(const btCollisionShape& shape, Vector3 center) {
 }
 
 void Body::Reset() {
-    _beforeStep = _simulated = LocalPlacement();
+    _beforeStep = _simulated = LocalPose();
     _shown.reset();
     _layer = Owner().layer;
     LoadFromTransform();
@@ -66,11 +66,11 @@ void Body::Follow() {
     const Transform& transform = _component.GetTransform();
     if (std::exchange(_version, transform.Version()) == transform.Version()) return;
     // A body that is only carried along by its parent sleeps on.
-    if (LocalPlacement() != _simulated) {
-        _beforeStep = _simulated = LocalPlacement();
+    if (LocalPose() != _simulated) {
+        _beforeStep = _simulated = LocalPose();
         Wake();
     }
-    if (Placement{transform.Position(), transform.Rotation()} != _agreed) LoadFromTransform();
+    if (Pose{transform.Position(), transform.Rotation()} != _agreed) LoadFromTransform();
 }
 
 void Body::ApplyForces(Vector3 gravity, float seconds) {
@@ -92,10 +92,10 @@ void Body::Move(float seconds) {
     _rigid.setWorldTransform(moved);
 
     Transform& transform = _component.GetTransform();
-    const Placement center = FromBullet(moved);
+    const Pose center = FromBullet(moved);
     transform.SetRotation(center.rotation);
     transform.SetPosition(center.position - center.rotation * _center);
-    _simulated = LocalPlacement();
+    _simulated = LocalPose();
     _version = transform.Version();
     _agreed = {transform.Position(), transform.Rotation()};
 
@@ -111,31 +111,31 @@ void Body::ShowBetweenSteps(float fraction) {
     if (_beforeStep == _simulated) return;
     _shown = {Lerp(_beforeStep.position, _simulated.position, fraction),
               Lerp(_beforeStep.rotation, _simulated.rotation, fraction)};
-    SetLocalPlacement(*_shown);
+    SetLocalPose(*_shown);
 }
 
 void Body::ShowSimulated() {
     if (!_shown) return;
     // What the game has set in the meantime stays.
-    Placement placement = LocalPlacement();
-    if (placement.position == _shown->position) placement.position = _simulated.position;
-    if (placement.rotation == _shown->rotation) placement.rotation = _simulated.rotation;
-    SetLocalPlacement(placement);
+    Pose pose = LocalPose();
+    if (pose.position == _shown->position) pose.position = _simulated.position;
+    if (pose.rotation == _shown->rotation) pose.rotation = _simulated.rotation;
+    SetLocalPose(pose);
     _shown.reset();
 }
 
-Placement Body::LocalPlacement() const {
+Pose Body::LocalPose() const {
     return {_component.GetTransform().LocalPosition(), _component.GetTransform().LocalRotation()};
 }
 
-void Body::SetLocalPlacement(const Placement& placement) {
-    _component.GetTransform().SetLocalPosition(placement.position);
-    _component.GetTransform().SetLocalRotation(placement.rotation);
+void Body::SetLocalPose(const Pose& pose) {
+    _component.GetTransform().SetLocalPosition(pose.position);
+    _component.GetTransform().SetLocalRotation(pose.rotation);
 }
 
 void Body::LoadFromTransform() {
     _agreed = {_component.GetTransform().Position(), _component.GetTransform().Rotation()};
-    _rigid.setWorldTransform(ToBullet(Placement{_agreed.position + _agreed.rotation * _center, _agreed.rotation}));
+    _rigid.setWorldTransform(ToBullet(Pose{_agreed.position + _agreed.rotation * _center, _agreed.rotation}));
 }
 
 void Body::Halt() {

@@ -54,8 +54,8 @@ public:
     void ShowSimulated();
 
 private:
-    Placement LocalPlacement() const;
-    void SetLocalPlacement(const Placement& placement);
+    Pose LocalPose() const;
+    void SetLocalPose(const Pose& pose);
     void LoadFromTransform();
     void Halt();
 
@@ -71,12 +71,12 @@ private:
     Layer _layer;
 
     // Relative to the parent, which may itself be moved between steps.
-    Placement _beforeStep;
-    Placement _simulated;
-    std::optional<Placement> _shown;
+    Pose _beforeStep;
+    Pose _simulated;
+    std::optional<Pose> _shown;
 
     std::uint32_t _version = 0;  ///< Of the transform, when it last agreed with `_rigid`.
-    Placement _agreed;           ///< Its place in the world at that time.
+    Pose _agreed;                ///< Its place in the world at that time.
 };
 
 }  // namespace Engine

@@ -11,16 +11,16 @@ inline btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
 }
 
-inline btTransform ToBullet(const Placement& placement) {
-    const Quaternion& rotation = placement.rotation;
-    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(placement.position));
+inline btTransform ToBullet(const Pose& pose) {
+    const Quaternion& rotation = pose.rotation;
+    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(pose.position));
 }
 
 inline Vector3 FromBullet(const btVector3& vector) {
     return {vector.x(), vector.y(), vector.z()};
 }
 
-inline Placement FromBullet(const btTransform& transform) {
+inline Pose FromBullet(const btTransform& transform) {
     const btQuaternion rotation = transform.getRotation();
     return {FromBullet(transform.getOrigin()), Quaternion(rotation.w(), rotation.x(), rotation.y(), rotation.z())};
 }

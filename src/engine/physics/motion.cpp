@@ -12,7 +12,7 @@ float ChordShare(float radians) {
 
 }  // namespace
 
-Motion::Motion(const Placement& from, const Placement& to, float seconds) : _start(to) {
+Motion::Motion(const Pose& from, const Pose& to, float seconds) : _start(to) {
     Quaternion turn = to.rotation * glm::conjugate(from.rotation);
     if (turn.w < 0) turn = -turn;
     const Vector3 along(turn.x, turn.y, turn.z);
@@ -25,7 +25,7 @@ Motion::Motion(const Placement& from, const Placement& to, float seconds) : _sta
     _swing = TurnAfter(seconds / 2) * (velocity - _slide) / ChordShare(_turnRate * seconds);
 }
 
-Placement Motion::PlacementAfter(float seconds) const {
+Pose Motion::PoseAfter(float seconds) const {
     const Vector3 chord = TurnAfter(seconds / 2) * _swing * ChordShare(_turnRate * seconds);
     return {_start.position + (_slide + chord) * seconds, TurnAfter(seconds) * _start.rotation};
 }

@@ -5,21 +5,21 @@
 namespace Engine {
 
 /// Where something is in the world and how it is turned.
-struct Placement {
+struct Pose {
     Vector3 position;
     Quaternion rotation;
 
-    bool operator==(const Placement&) const = default;
+    bool operator==(const Pose&) const = default;
 };
 
-/// The steady turning and sliding that led from one placement to another. Game code moves things once a frame;
+/// The steady turning and sliding that led from one pose to another. Game code moves things once a frame;
 /// carrying their motion on gives the simulation their place and speed at any moment, whatever the frame rate.
 class Motion {
 public:
-    Motion(const Placement& from, const Placement& to, float seconds);
+    Motion(const Pose& from, const Pose& to, float seconds);
 
     /// These count their seconds from the moment at which `to` was reached.
-    Placement PlacementAfter(float seconds) const;
+    Pose PoseAfter(float seconds) const;
     Vector3 VelocityAfter(float seconds) const;
 
     /// Radians a second.
@@ -28,7 +28,7 @@ public:
 private:
     Quaternion TurnAfter(float seconds) const;
 
-    Placement _start;
+    Pose _start;
     Vector3 _axis = kUp;
     float _turnRate = 0;
     Vector3 _slide;  ///< The part of the velocity that stays as it is.

@@ -17,7 +17,7 @@ constexpr int kSubsteps = 2;
 std::optional<RaycastHit> CastAt(Volume& volume, Vector3 origin, Vector3 direction, float maxDistance) {
     const Bounds& bounds = volume.WorldBounds();
     const float length = std::min(maxDistance, glm::distance(origin, bounds.Center()) + glm::length(bounds.Size()));
-    const btTransform from = ToBullet(Placement{origin, {}}), to = ToBullet(Placement{origin + direction * length, {}});
+    const btTransform from = ToBullet(Pose{origin, {}}), to = ToBullet(Pose{origin + direction * length, {}});
     float enter = 1;
     btVector3 side;
     if (!btRayAabb(from.getOrigin(), to.getOrigin(), ToBullet(bounds.min), ToBullet(bounds.max), enter, side))

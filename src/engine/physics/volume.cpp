@@ -38,7 +38,7 @@ void Volume::Follow() {
 
 void Volume::SampleMotion(float seconds) {
     Follow();
-    const std::optional<Placement> before = std::exchange(_sampled, _followed);
+    const std::optional<Pose> before = std::exchange(_sampled, _followed);
     const bool hadMoved = std::exchange(_hasJustMoved, before && *before != _followed);
     if (hadMoved && _hasJustMoved && seconds > 0 && (!_body || _body->IsKinematic())) {
         _motion.emplace(*before, _followed, seconds);
@@ -50,12 +50,12 @@ void Volume::SampleMotion(float seconds) {
 
 void Volume::CarryOn(float seconds) {
     if (!_motion) return;
-    const Placement placement = _motion->PlacementAfter(seconds);
-    Place(placement);
+    const Pose pose = _motion->PoseAfter(seconds);
+    Place(pose);
     const Vector3 turning = _motion->AngularVelocity();
     _proxy.setAngularVelocity(ToBullet(turning));
     _proxy.setLinearVelocity(
-        ToBullet(_motion->VelocityAfter(seconds) + glm::cross(turning, placement.rotation * _scaled.center)));
+        ToBullet(_motion->VelocityAfter(seconds) + glm::cross(turning, pose.rotation * _scaled.center)));
 }
 
 bool Volume::IsConcernedWith(const Volume& other) const {
@@ -64,10 +64,9 @@ bool Volume::IsConcernedWith(const Volume& other) const {
            PhysicsSettings::Get().Meet(object.layer, otherObject.layer);
 }
 
-void Volume::Place(const Placement& placement) {
+void Volume::Place(const Pose& pose) {
     if (!HasSize()) return;
-    _proxy.setWorldTransform(
-        ToBullet(Placement{placement.position + placement.rotation * _scaled.center, placement.rotation}));
+    _proxy.setWorldTransform(ToBullet(Pose{pose.position + pose.rotation * _scaled.center, pose.rotation}));
     btVector3 min, max;
     _proxy.getAabb(min, max);
     _bounds = {FromBullet(min) - kTouchingDistance, FromBullet(max) + kTouchingDistance};

@@ -56,7 +56,7 @@ public:
 
 private:
     bool IsConcernedWith(const Volume& other) const;
-    void Place(const Placement& placement);
+    void Place(const Pose& pose);
     void EndMotion();
     void ShapeBody();
 
@@ -64,9 +64,9 @@ private:
     Collider& _collider;
     Body* _body = nullptr;
     std::optional<std::uint32_t> _version;  ///< Of the transform, when it was last followed.
-    Placement _followed;
+    Pose _followed;
     std::optional<Vector3> _scale;
-    std::optional<Placement> _sampled;
+    std::optional<Pose> _sampled;
     bool _hasJustMoved = false;
     std::optional<Motion> _motion;
     ScaledShape _scaled;
