@@ -1,14 +1,17 @@
 #include "shell/core/register_types.h"
 
 #include "engine/reflect/type_builder.h"
+#include "shell/core/events/listener_ref.h"
 #include "shell/core/log/console_tag_enabler_object.h"
 #include "shell/core/runtime/main_thread_executor.h"
 #include "shell/core/singletons/shell_static_data.h"
+#include "shell/core/text/dravix_encryption.h"
 
 namespace Dravix::Shell {
 
 void RegisterCoreTypes() {
     Engine::Register<ConsoleTagEnablerObject, MainThreadExecutor, ShellStaticData>();
+    Engine::Register<ComponentListenerRef, EncryptionSettings>();
 }
 
 }  // namespace Dravix::Shell

@@ -12,6 +12,10 @@ std::string ShellStaticData::Get(const std::string& key, const std::string& defa
     return hasKey(key) ? data.at(key) : defaultValue;
 }
 
+JSONNode ShellStaticData::GetJSON(const std::string& key, const JSONObject& defaultValue) const {
+    return hasKey(key) ? JSON::Parse(data.at(key)) : JSONNode(defaultValue);
+}
+
 void ShellStaticData::Set(const std::string& key, std::string value) {
     if (!key.empty()) data[key] = std::move(value);
 }
