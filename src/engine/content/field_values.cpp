@@ -18,14 +18,18 @@ void RunAfterLoad(const Type& level, Reflected target) {
 void FieldValues::Add(const ContentNode& map, const ContentNode* except) {
     _lastMap = &map;
     for (const ContentNode& entry : map.Entries()) {
-        if (&entry == except) continue;
-        const auto earlier = std::find_if(_values.begin(), _values.end(),
-                                          [&](const ContentNode* value) { return value->Key() == entry.Key(); });
-        if (earlier == _values.end()) {
-            _values.push_back(&entry);
-        } else {
-            *earlier = &entry;
-        }
+        if (&entry != except) AddEntry(map, entry);
+    }
+}
+
+void FieldValues::AddEntry(const ContentNode& map, const ContentNode& entry) {
+    _lastMap = &map;
+    const auto earlier = std::find_if(_values.begin(), _values.end(),
+                                      [&](const ContentNode* value) { return value->Key() == entry.Key(); });
+    if (earlier == _values.end()) {
+        _values.push_back(&entry);
+    } else {
+        *earlier = &entry;
     }
 }
 

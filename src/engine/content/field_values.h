@@ -14,6 +14,9 @@ public:
     /// Takes a map's entries, but for `except`. Each replaces, whole, an earlier value of the same field.
     void Add(const ContentNode& map, const ContentNode* except = nullptr);
 
+    /// Takes just one of the map's entries.
+    void AddEntry(const ContentNode& map, const ContentNode& entry);
+
     /// Sets the fields, and then runs the type's `AfterLoad` steps.
     void ApplyTo(Reflected target, const ReadScope& scope) const;
 

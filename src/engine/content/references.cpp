@@ -65,10 +65,7 @@ Binding ReadBinding(const ContentNode& node, const ReadScope& scope, std::span<c
     const Method* method = type ? type->FindMethod(name.substr(dot + 1)) : nullptr;
     if (!method) call.Fail("there is no method '" + call.Text() + "'");
 
-    Object* target = FindNearest(node, on ? std::string_view(on->Text()) : "", scope, [type](Object& candidate) {
-        const Type* candidateType = Types().Find(typeid(candidate));
-        return candidateType && candidateType->IsA(*type->id);
-    });
+    Object* target = FindNearestOfType(node, on ? std::string_view(on->Text()) : "", scope, *type);
     if (!target) node.Fail("found no " + type->name + " to call");
 
     const auto& parameters = method->parameters;
@@ -94,6 +91,13 @@ Object& ResolveReference(const ContentNode& node, const ReadScope& scope, const 
     Object* found = node.Text().empty() ? nullptr : FindNearest(node, node.Text(), scope, fits);
     if (!found) node.Fail("found no " + DottedName(wanted) + " called '" + node.Text() + "'");
     return *found;
+}
+
+Object* FindNearestOfType(const ContentNode& node, std::string_view path, const ReadScope& scope, const Type& type) {
+    return FindNearest(node, path, scope, [&type](Object& candidate) {
+        const Type* candidateType = Types().Find(typeid(candidate));
+        return candidateType && candidateType->IsA(*type.id);
+    });
 }
 
 std::vector<Binding> ReadBindings(const ContentNode& node, const ReadScope& scope,

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace Engine {
 
 class ContentNode;
 class SceneObject;
+struct Type;
 
 /// Where a value is being read: the names in it are looked up from there. Empty for an asset.
 struct ReadScope {
@@ -24,6 +26,9 @@ struct ReadScope {
 /// "." is the scope's object itself.
 Object& ResolveReference(const ContentNode& node, const ReadScope& scope, const std::type_info& wanted,
                          bool (*fits)(Object&));
+
+/// The same search for a `type`, or null. An empty path matches any object.
+Object* FindNearestOfType(const ContentNode& node, std::string_view path, const ReadScope& scope, const Type& type);
 
 /// A listener that content has set on an event.
 struct Binding {

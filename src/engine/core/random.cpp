@@ -30,4 +30,11 @@ RandomStream& Random() {
     return PerRun<RandomStream>();
 }
 
+RandomStream& CosmeticRandom() {
+    struct Cosmetic {
+        RandomStream stream;
+    };
+    return PerRun<Cosmetic>().stream;
+}
+
 }  // namespace Engine

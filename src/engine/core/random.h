@@ -24,8 +24,10 @@ private:
     std::uint64_t _state;
 };
 
-/// The run's chance, for whatever decides something. What is only for show, such as particles, keeps a stream
-/// of its own, so that it cannot change the game.
+/// The run's chance, for whatever decides something. 
 RandomStream& Random();
+
+/// Chance for what is only for show, such as particles and shakes. Drawing from it cannot change the game.
+RandomStream& CosmeticRandom();
 
 }  // namespace Engine
