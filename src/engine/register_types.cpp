@@ -1,5 +1,8 @@
 #include "engine/register_types.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/geometry/mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
@@ -11,6 +14,7 @@ void RegisterTypes() {
     Register<SceneObject, Component, Transform, SceneSettings>();
     RegisterMeshTypes();
     Physics::RegisterTypes();
+    Register<AnimationClip, AnimatorController, Animator>();
 }
 
 }  // namespace Engine

@@ -31,7 +31,9 @@ struct AnimatedProperty::Packing {
                  const auto color = std::any_cast<Color>(value);
                  return Vector4(color.r, color.g, color.b, color.a);
              },
-             [](Vector4 v) { return std::any(Color{v.x, v.y, v.z, v.w}); }},
+             [](Vector4 v) {
+                 return std::any(Color{v.x, v.y, v.z, v.w});
+             }},
         }};
         for (const Packing& packing : kAll) {
             if (packing.id == wanted) return &packing;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/reflect/type_builder.h"
 
 namespace Engine {

@@ -77,7 +77,8 @@ AnimatorLayer AnimatorLayer::FromContent(const ContentNode& node) {
 }
 
 const AnimatorState* AnimatorLayer::Find(std::string_view name) const {
-    const auto found = std::find_if(states.begin(), states.end(), [&](const auto& state) { return state.name == name; });
+    const auto found =
+        std::find_if(states.begin(), states.end(), [&](const auto& state) { return state.name == name; });
     return found == states.end() ? nullptr : &*found;
 }
 

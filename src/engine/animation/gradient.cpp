@@ -20,8 +20,8 @@ Gradient Gradient::FromContent(const ContentNode& node) {
     const auto stops = node.IsMap() ? node.Entries() : node.Items();
     const float spacing = 1.0f / static_cast<float>(std::max<std::size_t>(stops.size(), 2) - 1);
     for (const ContentNode& stop : stops) {
-        const float time = node.IsMap() ? ReadValue<float>(stop.KeyNode())
-                                        : spacing * static_cast<float>(gradient.colorKeys.size());
+        const float time =
+            node.IsMap() ? ReadValue<float>(stop.KeyNode()) : spacing * static_cast<float>(gradient.colorKeys.size());
         if (!gradient.colorKeys.empty() && time <= gradient.colorKeys.back().time) stop.Fail("the times must rise");
         const Color color = ReadColor(stop);
         gradient.colorKeys.push_back({color, time});

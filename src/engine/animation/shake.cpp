@@ -34,7 +34,8 @@ std::vector<Swing> PlanSwings(float duration, const ShakeOptions& shake) {
 /// `shift` is given the last offset and the new one.
 TweenHandle Shake(Transform& transform, float duration, const ShakeOptions& shake,
                   std::function<void(Vector3, Vector3)> shift) {
-    auto apply = [swings = PlanSwings(duration, shake), shift = std::move(shift), last = Vector3()](float time) mutable {
+    auto apply = [swings = PlanSwings(duration, shake), shift = std::move(shift),
+                  last = Vector3()](float time) mutable {
         const auto [from, to, share] = KeysAround(swings, time);
         const Vector3 offset = Lerp(from.offset, to.offset, Evaluate(Ease::InOutSine, share));
         shift(std::exchange(last, offset), offset);

@@ -85,7 +85,8 @@ void TweenHandle::Kill() const {
 TweenHandle Tween::Progress(Lifetime target, std::function<void(float)> apply, TweenOptions options) {
     auto& running = PerRun<RunningTweens>();
     TweenList& list = options.inPhysicsStep ? running.inPhysicsStep : running.inFrame;
-    list.push_back(std::make_shared<RunningTween>(RunningTween{std::move(target), std::move(apply), std::move(options)}));
+    list.push_back(
+        std::make_shared<RunningTween>(RunningTween{std::move(target), std::move(apply), std::move(options)}));
     return TweenHandle(list.back());
 }
 

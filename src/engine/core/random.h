@@ -24,7 +24,7 @@ private:
     std::uint64_t _state;
 };
 
-/// The run's chance, for whatever decides something. 
+/// The run's chance, for whatever decides something.
 RandomStream& Random();
 
 /// Chance for what is only for show, such as particles and shakes. Drawing from it cannot change the game.

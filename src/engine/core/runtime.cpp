@@ -1,5 +1,7 @@
 #include "engine/core/runtime.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -62,12 +64,15 @@ void Runtime::RunFrame(double realSeconds) {
     Physics::BeginFrame();
     while (clock.BeginPhysicsStep()) {
         components.Run(FramePhase::PhysicsStep);
+        Tween::StepPhysics();
         Physics::Step();
     }
     Physics::EndFrame();
     components.Run(FramePhase::Update);
     PerRun<Scheduler>().ResumeDue();
     Http::DeliverAnswers();
+    Tween::StepFrame();
+    Animator::StepAll();
     components.Run(FramePhase::LateUpdate);
     FreeWhatHasEnded();
     Preferences::Flush();
