@@ -61,12 +61,6 @@ TEST_F(PreferencesTest, SecondRunSeesThePreferencesAndNothingElse) {
     EXPECT_EQ(PerRun<Counter>().value, 0);
     EXPECT_EQ(App::TargetFrameRate(), 60);
     EXPECT_EQ(Time::Frame(), 0u);
-
-    Preferences::DeleteAll();
-    Preferences::SetInt("after", 1);
-    Restart();
-    EXPECT_FALSE(Preferences::HasKey("digits"));
-    EXPECT_TRUE(Preferences::HasKey("after"));
 }
 
 TEST_F(PreferencesTest, OnlyCommittedWritesSurviveAHardEnd) {

@@ -53,10 +53,6 @@ public:
         if (_state.values.erase(std::string(key)) > 0) NoteWrite(key);
     }
 
-    void DeleteAll() {
-        for (const auto& [key, value] : std::exchange(_state.values, {})) NoteWrite(key);
-    }
-
     /// What cannot be stored now is tried again with the next write. Only the first failure of a series is logged.
     void Commit() {
         _state.writtenSinceFlush = false;
@@ -137,10 +133,6 @@ void SetString(std::string_view key, std::string value) {
 
 void DeleteKey(std::string_view key) {
     Store().Delete(key);
-}
-
-void DeleteAll() {
-    Store().DeleteAll();
 }
 
 void Flush() {

@@ -23,7 +23,6 @@ bool HasKey(std::string_view key);
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string value);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Stores every write so far, all of them or none. It costs nothing when there was none.
 void Flush();

@@ -1,0 +1,17 @@
+#include "shell/services/register_types.h"
+
+#include "engine/reflect/type_builder.h"
+#include "shell/services/build/symbols_manager.h"
+#include "shell/services/cloud/application_settings.h"
+#include "shell/services/cloud/service_addresses.h"
+#include "shell/services/cloud/workspace_settings.h"
+#include "shell/services/device/dravixer_checker.h"
+
+namespace Dravix::Shell {
+
+void RegisterServiceTypes() {
+    Engine::Register<ApplicationSettings, ServiceAddresses, SymbolsManager, WorkspaceSettings>();
+    Engine::Register<IsDravixerAsset>();
+}
+
+}  // namespace Dravix::Shell
