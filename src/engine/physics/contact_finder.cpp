@@ -64,14 +64,13 @@ bool ContactFinder::Overlap(Volume& volume, Volume& trigger) {
 
 void DropHiddenContacts(std::vector<Contact>& sphereContacts) {
     constexpr float kFlush = 0.002f;
-    auto kept = sphereContacts.begin();
-    for (auto end = sphereContacts.end(); kept != end; ++kept) {
-        std::iter_swap(kept, std::ranges::min_element(kept, end, {}, &Contact::distance));
-        end = std::remove_if(kept + 1, end, [&kept](const Contact& contact) {
-            return (contact.point - kept->point).dot(kept->normal) < kFlush;
-        });
+    std::ranges::sort(sphereContacts, {}, &Contact::distance);
+    // From the far end, so that a contact hides others also when it is hidden itself.
+    for (auto contact = sphereContacts.end(); contact != sphereContacts.begin();) {
+        const btVector3 point = (--contact)->point;
+        const auto hides = [&](const Contact& nearer) { return (point - nearer.point).dot(nearer.normal) < kFlush; };
+        if (std::any_of(sphereContacts.begin(), contact, hides)) contact = sphereContacts.erase(contact);
     }
-    sphereContacts.erase(kept, sphereContacts.end());
 }
 
 }  // namespace Engine

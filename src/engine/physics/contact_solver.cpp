@@ -21,6 +21,23 @@ btRigidBody& RigidOf(Volume& volume) {
     return volume.GetBody() && !volume.GetBody()->IsKinematic() ? volume.GetBody()->Rigid() : volume.Proxy();
 }
 
+float Bounciness(const Volume& mover, const Contact& contact) {
+    return std::max(mover.GetCollider().bounciness, contact.other->BouncinessOf(contact.submesh));
+}
+
+/// A curve is made of flat pieces, and each kink would cost a ball some speed: in a loop, a third of
+/// its energy. So a ball that grazes dead, fixed ground is turned along it with its speed kept.
+void GlideAlong(Volume& sphere, const Contact& contact) {
+    constexpr float kGrazing = 0.2f, kSteep = 0.4f;  // Sines of the angle at which it comes in.
+    if (!RigidOf(*contact.other).isStaticObject() || Bounciness(sphere, contact) > 0) return;
+    const btVector3 velocity = RigidOf(sphere).getLinearVelocity();
+    const float speed = velocity.length(), approach = -velocity.dot(contact.normal);
+    if (approach <= 0 || approach >= speed * kSteep) return;
+    const btVector3 along = velocity + contact.normal * approach;
+    const float kept = Lerp(speed, along.length(), glm::smoothstep(kGrazing, kSteep, approach / speed));
+    RigidOf(sphere).setLinearVelocity(along * (kept / along.length()));
+}
+
 }  // namespace
 
 ContactSolver::ContactSolver(ContactFinder& finder) : _finder(finder) {
@@ -56,7 +73,10 @@ void ContactSolver::FindContactsOf(Volume& mover, std::span<Volume* const> volum
             _finder.AddContacts(mover, *other, _contacts);
         }
     }
-    if (mover.IsSphere()) DropHiddenContacts(_contacts);
+    if (mover.IsSphere()) {
+        DropHiddenContacts(_contacts);
+        for (const Contact& contact : _contacts) GlideAlong(mover, contact);
+    }
 
     for (const Contact& contact : _contacts) {
         if (Body* body = contact.other->GetBody(); body && body->IsAsleep()) {
@@ -103,8 +123,7 @@ void ContactSolver::AddPoint(Touch& touch, const Contact& contact) {
     point.m_positionWorldOnA = onMover;
     point.m_positionWorldOnB = contact.point;
     point.m_combinedFriction = touch.mover->GetCollider().friction * touch.other->GetCollider().friction;
-    point.m_combinedRestitution =
-        std::max(touch.mover->GetCollider().bounciness, touch.other->BouncinessOf(contact.submesh));
+    point.m_combinedRestitution = Bounciness(*touch.mover, contact);
 
     if (const int same = touch.points.getCacheEntry(point); same >= 0) {
         touch.points.replaceContactPoint(point, same);
