@@ -6,6 +6,7 @@
 #include "engine/geometry/mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/register_types.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ void RegisterTypes() {
     RegisterMeshTypes();
     Physics::RegisterTypes();
     Register<AnimationClip, AnimatorController, Animator>();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine

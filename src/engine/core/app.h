@@ -14,4 +14,7 @@ bool HasFocus();
 /// In pixels.
 Vector2Int ScreenSize();
 
+/// Pixels to an inch, or 0 when the screen does not say.
+float ScreenDpi();
+
 }  // namespace Engine::App

@@ -10,6 +10,14 @@ Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t) {
     return glm::normalize(glm::slerp(from, to, t));
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    const float rate = 2 / glm::max(smoothTime, 1e-4f);
+    const float decay = std::exp(-rate * deltaTime);
+    const float drift = (velocity + rate * (current - target)) * deltaTime;
+    velocity = (velocity - rate * drift) * decay;
+    return target + (current - target + drift) * decay;
+}
+
 Vector3 Normalized(Vector3 vector) {
     const float length = glm::length(vector);
     return length > 1e-5f ? vector / length : Vector3{};

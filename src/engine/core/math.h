@@ -52,6 +52,10 @@ T Lerp(const T& from, const T& to, float t) {
 /// Rotations blend along the shortest arc.
 Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t);
 
+/// One step of a critically damped spring towards `target`, which it reaches in about `smoothTime` seconds.
+/// `velocity` is kept by the caller from step to step.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+
 /// The direction of `vector`, or zero when it is too short to have one.
 Vector3 Normalized(Vector3 vector);
 

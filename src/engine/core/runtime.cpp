@@ -114,4 +114,8 @@ Vector2Int App::ScreenSize() {
     return Runtime::Settings().screenSize;
 }
 
+float App::ScreenDpi() {
+    return Runtime::Settings().screenDpi;
+}
+
 }  // namespace Engine

@@ -19,6 +19,7 @@ struct RunSettings {
     std::uint64_t seed = 0;
     Vector2Int screenSize{540, 960};
     std::optional<DateTime> startDate;  ///< Set: the date is simulated from here on. Unset: it is the system's.
+    float screenDpi = 0;                ///< 0: unknown.
 };
 
 /// One run of the app: the scenes, the clocks and every `PerRun` state live and die with it. A host makes one,

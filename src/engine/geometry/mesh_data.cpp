@@ -1,8 +1,32 @@
 #include "engine/geometry/mesh_data.h"
 
+#include <limits>
+
 #include <glm/ext/matrix_float3x3.hpp>
 
 namespace Engine {
+
+Bounds Bounds::Empty() {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    return {Vector3(kFar), Vector3(-kFar)};
+}
+
+void Bounds::Include(Vector3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+std::array<Vector3, 8> Bounds::Corners() const {
+    std::array<Vector3, 8> corners;
+    for (int i = 0; i < 8; ++i) corners[i] = {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
+    return corners;
+}
+
+Bounds Bounds::Transformed(const Matrix4& matrix) const {
+    Bounds moved = Empty();
+    for (const Vector3& corner : Corners()) moved.Include(matrix * Vector4(corner, 1));
+    return moved;
+}
 
 void MeshData::AddTriangle(std::size_t submesh, std::size_t a, std::size_t b, std::size_t c) {
     constexpr float kThinnest = 5e-5f;  // A thinner triangle is what rounding has made of a line.
@@ -35,10 +59,8 @@ void MeshData::Append(const MeshData& part, const Matrix4& placement, Color tint
 
 Bounds MeshData::Measure() const {
     if (vertices.empty()) return {};
-    Bounds bounds{vertices[0].position, vertices[0].position};
-    for (const Vertex& vertex : vertices) {
-        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-    }
+    Bounds bounds = Bounds::Empty();
+    for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
     return bounds;
 }
 

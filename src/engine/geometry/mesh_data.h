@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,14 @@ struct Bounds {
         return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
                min.y <= other.max.y && max.y >= other.min.y;
     }
+
+    /// Holds no point, so that the first `Include` makes it that point.
+    static Bounds Empty();
+    void Include(Vector3 point);
+    std::array<Vector3, 8> Corners() const;
+
+    /// The smallest box that holds this one after the matrix has moved it.
+    Bounds Transformed(const Matrix4& matrix) const;
 };
 
 /// Triangles as drawing and physics both take them.

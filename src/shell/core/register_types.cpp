@@ -1,6 +1,10 @@
 #include "shell/core/register_types.h"
 
 #include "engine/reflect/type_builder.h"
+#include "shell/core/effects/deform.h"
+#include "shell/core/effects/directional_blur.h"
+#include "shell/core/effects/dissolve.h"
+#include "shell/core/effects/shock_wave.h"
 #include "shell/core/events/listener_ref.h"
 #include "shell/core/log/console_tag_enabler_object.h"
 #include "shell/core/runtime/main_thread_executor.h"
@@ -12,6 +16,7 @@ namespace Dravix::Shell {
 void RegisterCoreTypes() {
     Engine::Register<ConsoleTagEnablerObject, MainThreadExecutor, ShellStaticData>();
     Engine::Register<ComponentListenerRef, EncryptionSettings>();
+    Engine::Register<Deform, DirectionalBlur, Dissolve, ShockWave>();
 }
 
 }  // namespace Dravix::Shell

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/bitmap_texture.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/geometry_buffer.h"
+#include "engine/render/gl/pass_uniforms.h"
+#include "engine/render/gl/shader_program.h"
+
+namespace Engine {
+
+/// Turns draw lists into OpenGL calls, and keeps what they need on the graphics device. There is one for each run
+/// that draws; it needs a context from the moment it is made.
+class Device {
+public:
+    Device();
+
+    /// Draws the list in its order, over what the target holds or, with a `background`, in place of it.
+    void Draw(const DrawList& list, PassUniforms pass, const Framebuffer& target,
+              std::optional<Color> background = std::nullopt);
+
+    /// Null for a shader that is missing or does not compile, which is logged once.
+    const ShaderProgram* Program(const std::string& shader);
+
+    /// The multisampled buffer through which to draw into `target`.
+    const Framebuffer& SamplesFor(const Framebuffer& target);
+
+    /// What shaders read as `uShadowMap`.
+    const Framebuffer& ShadowMap() const { return _shadowMap; }
+
+    /// Frees the buffers of meshes that have gone, and the samples that nothing used since the last call.
+    void FreeUnused();
+
+private:
+    struct Samples {
+        Framebuffer buffer;
+        bool used = true;
+    };
+
+    const GeometryBuffer& GeometryOf(const std::shared_ptr<const Mesh>& mesh);
+    void SetUniforms(const ShaderProgram& program, const DrawStyle& style) const;
+
+    std::map<std::string, std::optional<ShaderProgram>> _programs;
+    std::map<std::weak_ptr<const Mesh>, GeometryBuffer, std::owner_less<>> _meshes;
+    std::list<Samples> _samples;
+    Framebuffer _shadowMap;
+    BitmapTexture _white;
+    GlObject _passBuffer{GlObject::Kind::Buffer};
+};
+
+}  // namespace Engine

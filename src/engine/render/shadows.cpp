@@ -1,0 +1,77 @@
+#include "engine/render/shadows.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/core/per_run.h"
+#include "engine/geometry/mesh.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/material.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kFinestTexel = 0.06f;  // World units. Finer would only make the edges harder.
+constexpr float kTexelGrowth = 1.25f;
+constexpr float kMarginTexels = 4;  // The map's rim stays empty, as all that lies beyond it reads the rim.
+
+/// What the view sees within `reach`, in the sun's space.
+Bounds SeenRegion(const View& view, float reach, const Matrix4& toSun) {
+    const Vector4 farthest = view.projection * Vector4(0, 0, reach, 1);
+    const Matrix4 fromClip = toSun * glm::inverse(view.ViewProjection());
+    const Bounds clipSpace{{-1, -1, -1}, {1, 1, std::min(farthest.z / farthest.w, 1.0f)}};
+    Bounds region = Bounds::Empty();
+    for (const Vector3& corner : clipSpace.Corners()) {
+        const Vector4 point = fromClip * Vector4(corner, 1);
+        region.Include(Vector3(point) / point.w);
+    }
+    return region;
+}
+
+/// Texels come in a few sizes, and the map moves by whole texels, so that edges do not crawl as things move.
+float TexelSize(const Bounds& region, float mapSide) {
+    const Vector3 size = region.Size();
+    const float needed = std::max(size.x, size.y) / (mapSide - 2 * kMarginTexels - 1);
+    const float steps = std::ceil(std::log(std::max(needed / kFinestTexel, 1.0f)) / std::log(kTexelGrowth));
+    return kFinestTexel * std::pow(kTexelGrowth, steps);
+}
+
+}  // namespace
+
+void DrawShadows(const DrawList& list, const View& view, Quaternion sunRotation, float reach, PassUniforms& pass) {
+    const Matrix4 toSun = Compose({}, glm::conjugate(sunRotation), Vector3(1));
+    const Bounds seen = SeenRegion(view, reach, toSun);
+
+    Material shapeOnly("depth");
+    shapeOnly.cull = Cull::Off;
+    DrawList casters;
+    Bounds region = Bounds::Empty();
+    for (const DrawList::Draw& draw : list.Draws()) {
+        if (!draw.mesh || !draw.style.castsShadow) continue;
+        Bounds caster = draw.mesh->LocalBounds().Transformed(toSun * draw.style.matrix);
+        caster.min = {glm::max(Vector2(caster.min), Vector2(seen.min)), caster.min.z};
+        caster.max = {glm::min(Vector2(caster.max), Vector2(seen.max)), caster.max.z};
+        if (caster.min.x >= caster.max.x || caster.min.y >= caster.max.y) continue;
+        region.Include(caster.min);
+        region.Include(caster.max);
+        casters.AddCopy(draw, shapeOnly);
+    }
+    if (casters.Draws().empty()) return;
+
+    auto& device = PerRun<Device>();
+    const auto side = static_cast<float>(device.ShadowMap().Size().x);
+    const float texel = TexelSize(region, side);
+    const Vector2 low = (glm::floor(Vector2(region.min) / texel) - kMarginTexels) * texel;
+    const Vector2 high = low + side * texel;
+    const Matrix4 toMap = glm::ortho(low.x, high.x, low.y, high.y, region.min.z - 1, region.max.z + 1) * toSun;
+    device.Draw(casters, {.viewProjection = toMap}, device.ShadowMap(), kClear);
+
+    pass.shadowMatrix = Compose(Vector3(0.5f), {}, Vector3(0.5f)) * toMap;
+    pass.shadowTexel = {1 / side, texel, 0, 0};
+}
+
+}  // namespace Engine

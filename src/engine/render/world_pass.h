@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/lighting.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+
+class Framebuffer;
+
+/// Fills `target` with the list as the view sees it: sorted, lit, shadowed and multisampled.
+void DrawWorld(DrawList& list, const View& view, const Lighting& lighting, const Framebuffer& target);
+
+}  // namespace Engine

@@ -1,0 +1,252 @@
+#include <fmt/core.h>
+
+#include "engine/content/resources.h"
+#include "engine/core/app.h"
+#include "engine/render/bitmap_texture.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_texture.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/drawing_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::IsColor;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// Covers a rectangle of the screen with one colour.
+class Panel final : public Renderer {
+public:
+    void OnDrawOverlay(DrawList& list) override { list.AddRect(area, kWholeTexture, style); }
+
+    std::shared_ptr<Material> material = Material::Transparent();
+    Rect area{{0, 0}, {100, 100}};
+    DrawStyle style{.material = material.get()};
+};
+
+class RenderTest : public Testing::DrawingTest {
+protected:
+    void LookForward() { Look("{at: [0, 0, -10], Camera: {backgroundColor: [0, 0, 1]}}"); }
+    void LookDown() { Look("{at: [0, 20, 0], rotate: [90, 0, 0], Camera: {backgroundColor: [0, 0, 1]}}"); }
+    void Look(std::string_view yaml) { camera = Make(yaml).GetComponent<Camera>(); }
+
+    /// An unlit square of side 2, facing the camera of `LookForward`.
+    SceneObject& Square(std::string_view at, std::string_view material) {
+        return Make(
+            fmt::format("{{at: {}, MeshRenderer: {{mesh: {{Quad: {{size: 2}}}}, materials: [{{shader: unlit, {}}}]}}}}",
+                        at, material));
+    }
+
+    Color At(const Bitmap& picture, Vector3 world) const {
+        const Vector2Int pixel(camera->WorldToScreenPoint(world));
+        return picture.Pixel(pixel.x, pixel.y);
+    }
+    Color Seen(Vector3 world) const { return At(Graphics::Screenshot(), world); }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(RenderTest, NearerThingsHideFartherOnesAndBacksAreNotDrawn) {
+    LookForward();
+    SceneObject& near = Square("[1, 2, 0]", "color: [1, 0, 0]");
+    Square("[1, 2, 1]", "color: [0, 1, 0]");
+    EXPECT_THAT(Seen({1, 2, 0}), IsColor(kRed));
+    EXPECT_THAT(Seen({-1, 2, 0}), IsColor(kBlue));
+    near.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(Seen({1, 2, 0}), IsColor(kRed)) << "A mirrored object keeps its front";
+    near.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    EXPECT_THAT(Seen({1, 2, 0}), IsColor(kGreen));
+}
+
+TEST_F(RenderTest, WhatIsSwitchedOffOrOutsideTheCullingMaskIsNotDrawn) {
+    LookForward();
+    SceneObject& square = Square("0", "color: [1, 0, 0]");
+    square.GetComponent<MeshRenderer>()->SetEnabled(false);
+    EXPECT_THAT(Seen({}), IsColor(kBlue));
+    square.GetComponent<MeshRenderer>()->SetEnabled(true);
+    camera->cullingMask.bits = 1 << 3;
+    EXPECT_THAT(Seen({}), IsColor(kBlue));
+    square.layer.index = 3;
+    EXPECT_THAT(Seen({}), IsColor(kRed));
+}
+
+TEST_F(RenderTest, TransparentThingsBlendFromFarToNear) {
+    LookForward();
+    Square("[0, 0, 0]", "use: materials/transparent, color: [1, 0, 0, 0.5]");
+    Square("[0, 0, 1]", "use: materials/transparent, color: [0, 1, 0, 0.5]");
+    EXPECT_THAT(Seen({}), IsColor({0.5f, 0.25f, 0.25f}));
+    Square("[0, 0, -1]", "use: materials/additive, color: [0, 1, 0, 0.5]");
+    EXPECT_THAT(Seen({}), IsColor({0.5f, 0.75f, 0.25f}));
+}
+
+TEST_F(RenderTest, ADepthMaskOpensTheGroundOntoWhatWasDrawnBeforeIt) {
+    LookForward();
+    Square("[0, 0, 0]", "color: [0, 1, 0]");
+    Square("[0, 0, 1]", "color: [1, 0, 0], renderQueue: 1900");
+    SceneObject& mask = Make("{at: [0, 0, -0.01], MeshRenderer: {mesh: {Quad: {}}, materials: [materials/hole_mask]}}");
+    EXPECT_THAT(Seen({}), IsColor(kRed));
+    EXPECT_THAT(Seen({0.8f, 0, 0}), IsColor(kGreen));
+    mask.SetActive(false);
+    EXPECT_THAT(Seen({}), IsColor(kGreen));
+}
+
+TEST_F(RenderTest, EdgesAreSmooth) {
+    LookForward();
+    Square("0", "color: [1, 0, 0]").GetTransform().SetLocalEulerAngles({0, 0, 20});
+    const Bitmap picture = Graphics::Screenshot();
+    int partlyCovered = 0;
+    for (int y = 440; y < 520; ++y) {
+        for (int x = 270; x < 400; ++x) partlyCovered += picture.Pixel(x, y).r > 0.1f && picture.Pixel(x, y).r < 0.9f;
+    }
+    EXPECT_GT(partlyCovered, 40);
+}
+
+TEST_F(RenderTest, ShadowsFallOnGroundAndWaterAndStayPutWhileOtherThingsMove) {
+    LookDown();
+    Make("{rotate: [45, 90, 0], Sun: {}}");
+    Make("{at: [-3, 3, 0], MeshRenderer: {mesh: {Box: {size: [1, 1, 12]}}, materials: [materials/obstacles]}}");
+    Make("{at: [0, -0.5, 4], MeshRenderer: {mesh: {Box: {size: [12, 1, 6]}}, materials: [{color: [1, 1, 1]}]}}");
+    Make("{rotate: [90, 0, 0], MeshRenderer: {mesh: {Quad: {size: [12, 6]}}, materials: [materials/water]}}")
+        .GetTransform()
+        .SetPosition({0, 0, -4});
+    SceneObject& ball = Make("{at: [-5, 2, -8], MeshRenderer: {mesh: {Sphere: {}}, materials: [materials/ball]}}");
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_THAT(At(picture, {0, 0, 4}), IsColor(AmbientLight::Current().sky));
+    EXPECT_GT(At(picture, {3, 0, 4}).r, 0.94f);
+    EXPECT_LT(At(picture, {0, 0, -4}).b, At(picture, {3, 0, -4}).b - 0.08f);
+
+    ball.GetTransform().SetPosition({-5.37f, 2.11f, -8.43f});
+    const Bitmap later = Graphics::Screenshot();
+    for (int step = 0; step < 100; ++step) {
+        const Vector3 point{0.02f * static_cast<float>(step), 0, 4};
+        ASSERT_THAT(At(later, point), IsColor(At(picture, point), 0.005f));
+    }
+}
+
+TEST_F(RenderTest, SharedMaterialsAndTheAmbientLightRecolourWhatIsLit) {
+    LookDown();
+    Make("MeshRenderer: {mesh: {Box: {size: 4}}, materials: [materials/obstacles]}");
+    const auto material = Resources::Load<Material>("materials/obstacles");
+    material->color = {1, 0.5f, 0};
+    material->colors["_EmissionColor"] = {0, 0, 0.3f};
+    AmbientLight::Current().sky = {0.6f, 0.8f, 1};
+    EXPECT_THAT(Seen({}), IsColor({0.6f, 0.4f, 0.3f}));
+}
+
+TEST_F(RenderTest, WaterIsDeepBelowTheEyeMovesAndFadesIntoTheHorizon) {
+    Look("{at: [0, 20, 0], rotate: [42, 0, 0], Camera: {fieldOfView: 90}}");
+    Make("use: templates/sea").GetComponentInChildren<SpriteRenderer>()->color = kRed;
+    Resources::Load<Material>("materials/water")->colors["_DepthGradientDeep"] = {0, 0.5f, 0};
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_THAT(picture.Pixel(270, 0), IsColor({0, 0.5f, 0}, 0.2f));
+    EXPECT_THAT(picture.Pixel(270, 959), IsColor(kRed));
+    RunSeconds(1);
+    EXPECT_TRUE(Graphics::Screenshot() != picture);
+}
+
+TEST_F(RenderTest, TheOverlayIsOrderedClippedAndTheSameInTheWindow) {
+    LookForward();
+    Panel& top = SceneObject::Create("Top").AddComponent<Panel>();
+    top.sortingOrder = 1;
+    top.style.tint = kRed;
+    top.style.scissor = Rect{{0, 0}, {50, 100}};
+    SceneObject::Create("Bottom").AddComponent<Panel>().style.tint = kGreen;
+    Square("[0, 2, 0]", "color: [1, 1, 1]");
+
+    Graphics::DrawFrame();
+    for (const Bitmap& picture : {Framebuffer::Window(App::ScreenSize()).Read(), Graphics::Screenshot()}) {
+        EXPECT_THAT(picture.Pixel(49, 99), IsColor(kRed));
+        EXPECT_THAT(picture.Pixel(50, 99), IsColor(kGreen));
+        EXPECT_THAT(picture.Pixel(50, 100), IsColor(kBlue));
+        EXPECT_THAT(At(picture, {0, 2, 0}), IsColor(kWhite));
+    }
+}
+
+TEST_F(RenderTest, AnEditedTextureShowsAtTheNextDraw) {
+    BitmapTexture texture(Bitmap({3, 2}, Bitmap::Format::Alpha));
+    EXPECT_THAT(Graphics::ReadPixels(texture).Pixel(2, 1), IsColor({1, 1, 1, 0}));
+    texture.EditPixels().SetPixel(2, 1, {0, 0, 0, 0.5f});
+    EXPECT_THAT(Graphics::ReadPixels(texture).Pixel(2, 1), IsColor({1, 1, 1, 0.5f}));
+}
+
+TEST_F(RenderTest, ACameraDrawsIntoItsTargetTexture) {
+    Look("Camera: {orthographic: true, orthographicSize: 2, backgroundColor: [0, 0, 0, 0], targetTexture: {size: 64}}");
+    Square("[1, 1, 5]", "color: [1, 0, 0]");
+    EXPECT_EQ(Camera::Main(), nullptr);
+    camera->Render();
+    const Bitmap picture = Graphics::ReadPixels(*camera->targetTexture);
+    EXPECT_THAT(picture.Pixel(32, 32), IsColor(kRed));
+    EXPECT_THAT(picture.Pixel(31, 31), IsColor(kClear));
+}
+
+TEST_F(RenderTest, AModelFillsItsPictureWithNoDarkFringeAlsoInTheMiddleOfAFrame) {
+    LookForward();
+    WriteContent("model.yaml",
+                 "{at: [5, 1, 0], MeshRenderer: {mesh: {Sphere: {}}, materials: [{shader: unlit, color: [1, 0, 0]}]}}");
+    ModelTexture texture;
+    texture.model = Template<>("model");
+    SceneObject::Create("Cell").AddComponent<Panel>().style.texture = &texture;
+    const Bitmap screen = Graphics::Screenshot();
+    EXPECT_THAT(screen.Pixel(5, 50), IsColor(kRed));
+    EXPECT_THAT(screen.Pixel(5, 5), IsColor(kBlue));
+
+    const Bitmap picture = Graphics::ReadPixels(texture);
+    for (int i = 0; i < texture.size; ++i) ASSERT_GT(picture.Pixel(i, i).r, 0.98f);
+}
+
+TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
+    LookForward();
+    WriteContent("shaders/broken.glsl", "void main() { nonsense; }");
+    Make("MeshRenderer: {mesh: {Quad: {}}, materials: [{shader: broken}]}");
+    Square("[0, 0, 1]", "color: [1, 0, 0]");
+    EXPECT_THAT(Seen({}), IsColor(kRed));
+    EXPECT_FALSE(Graphics::IsShaderSupported("broken"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nonsense")));
+}
+
+using NoGraphicsTest = Testing::EngineTest;
+
+TEST_F(NoGraphicsTest, CamerasWorkButNothingIsDrawn) {
+    Make("Camera: {targetTexture: {size: 64}}").GetComponent<Camera>()->Render();
+    EXPECT_FALSE(Graphics::IsAvailable());
+    EXPECT_THROW(Graphics::Screenshot(), std::runtime_error);
+}
+
+TEST_F(NoGraphicsTest, WhatFitsTheDesignedScreenFitsEveryScreen) {
+    Camera& camera = *Make("{at: [1, 9, -4], rotate: [40, 20, 0], Camera: {}}").GetComponent<Camera>();
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        runtime->SetScreenSize({540, 960});
+        const Vector3 corner = camera.ScreenToWorldPoint({540, 960, 12});
+        for (const auto& [size, expected] : {std::pair<Vector2Int, Vector3>{{540, 1260}, {540, 1110, 12}},
+                                             std::pair<Vector2Int, Vector3>{{720, 960}, {630, 960, 12}}}) {
+            runtime->SetScreenSize(size);
+            EXPECT_LT(glm::distance(camera.WorldToScreenPoint(corner), expected), 0.01f);
+        }
+    }
+}
+
+TEST(BitmapTest, SurvivesPngCodingAndRefusesWhatIsNoPicture) {
+    Bitmap picture({3, 2});
+    picture.SetPixel(2, 1, {1, 0.5f, 0.25f, 0.5f});
+    std::vector<std::uint8_t> file = picture.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(file), picture);
+    file.resize(file.size() / 2);
+    EXPECT_EQ(Bitmap::Decode(file), std::nullopt);
+    EXPECT_EQ(Bitmap::Decode({}), std::nullopt);
+    EXPECT_THROW(picture.Cropped({{1, 0}, {4, 1}}), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Engine
