@@ -8,6 +8,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/scene_object.h"
+#include "engine/track/slab_piece.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ void RegisterTypes() {
     Physics::RegisterTypes();
     Register<AnimationClip, AnimatorController, Animator>();
     RegisterRenderTypes();
+    RegisterSlabTypes();
 }
 
 }  // namespace Engine
