@@ -1,12 +1,11 @@
 #include "engine/content/content_files.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/content/content_node.h"
 #include "engine/core/per_run.h"
 #include "engine/core/runtime.h"
+#include "engine/storage/files.h"
 
 namespace Engine::ContentFiles {
 namespace {
@@ -39,11 +38,9 @@ std::optional<std::filesystem::path> Find(std::string_view path) {
 }
 
 std::string Read(std::string_view path) {
-    std::ifstream file(Find(path).value_or(std::filesystem::path{}), std::ios::binary);
-    if (!file) throw ContentError(std::string(path), "the file is missing or cannot be read");
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::optional<std::string> bytes = Files::Read(Find(path).value_or(std::filesystem::path{}));
+    if (!bytes) throw ContentError(std::string(path), "the file is missing or cannot be read");
+    return std::move(*bytes);
 }
 
 bool HasDocument(std::string_view path) {

@@ -14,6 +14,7 @@
 #include "shell/core/runtime/main_thread_executor.h"
 #include "shell/services/build/symbols_manager.h"
 #include "shell/services/cloud/workspace_settings.h"
+#include "shell/services/web/secrets.h"
 
 namespace Dravix::Shell::DataCache {
 namespace {
@@ -50,14 +51,14 @@ std::string GetCacheKey(const std::string& key, OptionalEnvironment environment)
 
 std::string GetData(const std::string& storeKey) {
     std::string text = Preferences::GetString(storeKey);
-    LogLine("Retrieved Key : " + storeKey + " - Value : " + text);
+    LogLine("Retrieved Key : " + storeKey + " - Value : " + MaskSecrets(text));
     return text;
 }
 
 void StoreData(const std::string& storeKey, const std::string& text) {
     Preferences::SetString(storeKey, text);
     Preferences::Flush();
-    LogLine("Store Key : " + storeKey + " - Value : " + text);
+    LogLine("Store Key : " + storeKey + " - Value : " + MaskSecrets(text));
 }
 
 void DeleteKey(const std::string& storeKey) {
