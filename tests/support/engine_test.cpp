@@ -13,8 +13,8 @@ using namespace Engine;
 void EngineTest::StartRun() {
     std::vector<ContentMount> content = Platform::InstalledContent();
     content.insert(content.begin(), {"", contentFolder.Path()});
-    runtime = std::make_unique<Runtime>(
-        RunSettings{.content = content, .dataFolder = dataFolder.Path(), .seed = 1, .startDate = _date});
+    runtime = std::make_unique<Runtime>(RunSettings{
+        .content = content, .dataFolder = dataFolder.Path(), .seed = 1, .startDate = _date, .screenDpi = screenDpi});
     Log::Stream().Add([this](const LogLine& line) {
         auto& lines = line.level == LogLevel::Info ? _infos : line.level == LogLevel::Warning ? _warnings : _errors;
         lines.push_back(line.text);

@@ -46,6 +46,7 @@ protected:
 
     TemporaryFolder dataFolder;
     TemporaryFolder contentFolder;
+    float screenDpi = 0;  ///< Of the next run that starts.
     double frameSeconds = 1.0 / 60;
     std::unique_ptr<Engine::Runtime> runtime;
 

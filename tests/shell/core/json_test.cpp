@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/bitmap_texture.h"
 #include "shell/core/json/json_extensions.h"
+#include "shell/core/json/json_textures.h"
 
 namespace Dravix::Shell {
 namespace {
@@ -210,6 +212,16 @@ TEST(JSONRecords, ConvertToAndFromDictionaries) {
     using Mixed = std::variant<std::string, int, std::vector<int>>;
     const std::map<std::string, Mixed> mixed{{"a", ""}, {"b", 2}, {"c", std::vector{3}}};
     EXPECT_EQ(DictionnaryExtensions::ConvertToJSON(mixed).ToString(), R"({"b":2})");
+}
+
+TEST(JSONTextures, SurviveBeingWrittenAndRead) {
+    Engine::Bitmap picture({3, 2});
+    picture.SetPixel(2, 0, {1, 0, 0, 1});
+    const JSONObject json = Object(ConvertToJSON(Engine::BitmapTexture(picture)).ToString());
+    EXPECT_TRUE(json["width"] == 3 && json["height"] == 2);
+    EXPECT_EQ(*ConvertToTexture2D(json)->Pixels(), picture);
+    EXPECT_EQ(ConvertToTexture2D({{"texture", "AAAA"}}), nullptr);
+    EXPECT_EQ(ConvertToTexture2D({}), nullptr);
 }
 
 TEST(JSONMerge, KeepsOrReplaces) {

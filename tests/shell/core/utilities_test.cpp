@@ -4,6 +4,7 @@
 #include "shell/core/log/console_tag_enabler_object.h"
 #include "shell/core/log/shell_log.h"
 #include "shell/core/register_types.h"
+#include "shell/core/utilities/device_detector.h"
 #include "shell/core/utilities/exponential_back_off.h"
 #include "shell/core/utilities/promise_extensions.h"
 #include "support/engine_test.h"
@@ -88,6 +89,20 @@ TEST_F(UtilitiesTest, RejectionsArePassedOn) {
     RunFrames();
     EXPECT_EQ(heard, "lost ball");
     EXPECT_THROW(caught.Result(), std::range_error);
+}
+
+TEST_F(UtilitiesTest, TheFirstLookAtTheScreenTellsPhoneFromTablet) {
+    using enum DeviceDetector::DEVICE_TYPE;
+    for (const auto& [size, dpi, type] :
+         {std::tuple{Vector2Int(1080, 1920), 480, PHONE}, std::tuple{Vector2Int(1536, 2048), 264, TABLET},
+          std::tuple{Vector2Int(540, 960), 0, TABLET}}) {
+        screenDpi = dpi;
+        Restart();
+        runtime->SetScreenSize(size);
+        EXPECT_EQ(DeviceDetector::GetDeviceType(), type);
+        runtime->SetScreenSize({100, 100});
+        EXPECT_EQ(DeviceDetector::GetDeviceType(), type);
+    }
 }
 
 TEST_F(UtilitiesTest, TheDispatcherCallsOnlyLiveListeners) {
