@@ -20,10 +20,10 @@ void main() {
 #else
     vec3 normal = normalize(vNormal);
     vec3 toEye = normalize(vToEye);
-    float sun = SunVisibility(vShadowPosition, 0.85);
+    float sun = SunVisibility(vShadowPosition);
     float highlight = smoothstep(0.93, 0.99, dot(normal, normalize(toEye + uToSun.xyz))) * sun;
     float edge = 1.0 - max(dot(normal, toEye), 0.0);
-    vec3 color = vAlbedo.rgb * (Ambient(normal) + Sunlight(normal) * sun) + _EmissionColor.rgb;
+    vec3 color = InShade(vAlbedo.rgb, normal) + vAlbedo.rgb * Sunlight(normal) * sun + _EmissionColor.rgb;
     fragColor = vec4(color + highlight * _Gloss + uSkyColor.rgb * edge * edge * edge * _Rim, vAlbedo.a);
 #endif
 }

@@ -6,6 +6,12 @@ vec3 Ambient(vec3 normal) {
     return mix(uEquatorColor.rgb, normal.y > 0.0 ? uSkyColor.rgb : uGroundColor.rgb, abs(normal.y));
 }
 
+// Shade keeps more of a colour's strongest channels, as light that has bounced off it does. Else pastels turn grey.
+vec3 InShade(vec3 albedo, vec3 normal) {
+    vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 1e-3));
+    return albedo * Ambient(normal) * mix(vec3(1.0), hue * 1.12, 0.65 * (1.0 - max(normal.y, 0.0)));
+}
+
 vec3 Sunlight(vec3 normal) {
     return uSunColor.rgb * max(dot(normal, uToSun.xyz), 0.0);
 }
@@ -22,9 +28,9 @@ vec3 ShadowPosition(vec3 world, vec3 normal) {
     return (uShadowMatrix * vec4(world + normal * uShadowTexel.y * 1.5, 1.0)).xyz;
 }
 #else
-// 0 in full shadow, 1 in the sun. `softness` is in texels.
-float SunVisibility(vec3 position, float softness) {
-    vec2 a = vec2(0.92, 0.38) * uShadowTexel.x * softness;
+// 0 in full shadow, 1 in the sun.
+float SunVisibility(vec3 position) {
+    vec2 a = vec2(0.62 * uShadowTexel.x);
     vec2 b = vec2(-a.y, a.x);
     return 0.25 * (texture(uShadowMap, vec3(position.xy + a, position.z)) +
                    texture(uShadowMap, vec3(position.xy - a, position.z)) +

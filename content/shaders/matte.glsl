@@ -11,13 +11,13 @@ varying vec3 vShadowPosition;
 void LightVertex() {
     vec3 normal = WorldNormal();
     vec4 albedo = _Color * aColor;
-    vShaded = vec4(albedo.rgb * Ambient(normal) + _EmissionColor.rgb, albedo.a);
+    vShaded = vec4(InShade(albedo.rgb, normal) + _EmissionColor.rgb, albedo.a);
     vSunlit = albedo.rgb * Sunlight(normal);
     vShadowPosition = ShadowPosition(WorldPosition(), normal);
     gl_Position = ClipPosition();
 }
 #else
 vec4 LitColor() {
-    return vec4(vShaded.rgb + vSunlit * SunVisibility(vShadowPosition, 0.85), vShaded.a);
+    return vec4(vShaded.rgb + vSunlit * SunVisibility(vShadowPosition), vShaded.a);
 }
 #endif

@@ -31,8 +31,9 @@ void main() {
     float height = ripple.x + ripple.y * 0.7 + chop.x * 0.45 + swell.y * 0.35;
     float light = smoothstep(0.1, 0.3, height) * 0.35 + smoothstep(1.6, 1.75, height) * 0.9;
 
-    vec3 shadowPosition = (uShadowMatrix * vec4(vWorld + vec3(ripple.x, 0.0, ripple.y) * 0.07, 1.0)).xyz;
-    float shade = (1.0 - SunVisibility(shadowPosition, 1.4)) * _ShadowStrength;
+    vec3 shadowPosition = (uShadowMatrix * vec4(vWorld + vec3(ripple.x, 0.0, ripple.y) * 0.1, 1.0)).xyz;
+    // One sample: water fills most of the screen, and the ripples already break up the edge.
+    float shade = (1.0 - texture(uShadowMap, shadowPosition)) * _ShadowStrength;
 
     vec3 deep = _DepthGradientDeep.rgb;
     vec3 color = mix(deep, sqrt(deep), 1.0 - smoothstep(0.45, 1.0, steepness));

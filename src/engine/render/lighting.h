@@ -11,8 +11,8 @@ struct AmbientLight {
     static AmbientLight& Current();
 
     Color sky{0.74f, 0.77f, 0.85f};
-    Color equator{0.68f, 0.69f, 0.78f};
-    Color ground{0.50f, 0.54f, 0.66f};
+    Color equator{0.72f, 0.71f, 0.77f};
+    Color ground{0.56f, 0.62f, 0.74f};
 };
 
 /// With the default sky, it shows level ground in just its material's colour.

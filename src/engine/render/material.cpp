@@ -1,6 +1,9 @@
 #include "engine/render/material.h"
 
+#include <stdexcept>
+
 #include "engine/reflect/type_builder.h"
+#include "engine/render/shader_source.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -10,6 +13,10 @@ template <class Value>
 Value Find(const Material::Properties<Value>& properties, const std::string& name, Value otherwise) {
     const auto found = properties.find(name);
     return found == properties.end() ? otherwise : found->second;
+}
+
+void CheckShader(const Material& material) {
+    if (!ShaderExists(material.shader)) throw std::invalid_argument("there is no shader '" + material.shader + "'");
 }
 
 }  // namespace
@@ -25,7 +32,8 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Field("blending", &Material::blending)
         .Field("cull", &Material::cull)
         .Field("depthTest", &Material::depthTest)
-        .Field("depthWrite", &Material::depthWrite);
+        .Field("depthWrite", &Material::depthWrite)
+        .AfterLoad(CheckShader);
 }
 
 std::shared_ptr<Material> Material::Transparent(std::string shaderName) {

@@ -19,6 +19,14 @@ constexpr float kFinestTexel = 0.06f;  // World units. Finer would only make the
 constexpr float kTexelGrowth = 1.25f;
 constexpr float kMarginTexels = 4;  // The map's rim stays empty, as all that lies beyond it reads the rim.
 
+/// Gives x and y as the place where a point's shadow meets level ground, and z as its depth below that. Most edges of a
+/// level run along the world's axes; seen so, they follow the rows of the map and their shadows have no steps.
+Matrix4 SunSpace(Vector3 sunDirection) {
+    constexpr float kLowestSun = 0.1f;
+    const Vector3 slope = sunDirection / std::max(-sunDirection.y, kLowestSun);
+    return {{1, 0, 0, 0}, {slope.x, slope.z, -1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}};
+}
+
 /// What the view sees within `reach`, in the sun's space.
 Bounds SeenRegion(const View& view, float reach, const Matrix4& toSun) {
     const Vector4 farthest = view.projection * Vector4(0, 0, reach, 1);
@@ -43,11 +51,12 @@ float TexelSize(const Bounds& region, float mapSide) {
 }  // namespace
 
 void DrawShadows(const DrawList& list, const View& view, Quaternion sunRotation, float reach, PassUniforms& pass) {
-    const Matrix4 toSun = Compose({}, glm::conjugate(sunRotation), Vector3(1));
+    const Matrix4 toSun = SunSpace(sunRotation * kForward);
     const Bounds seen = SeenRegion(view, reach, toSun);
 
-    Material shapeOnly("depth");
-    shapeOnly.cull = Cull::Off;
+    const Material oneSided("depth");
+    Material twoSided("depth");
+    twoSided.cull = Cull::Off;
     DrawList casters;
     Bounds region = Bounds::Empty();
     for (const DrawList::Draw& draw : list.Draws()) {
@@ -58,7 +67,7 @@ void DrawShadows(const DrawList& list, const View& view, Quaternion sunRotation,
         if (caster.min.x >= caster.max.x || caster.min.y >= caster.max.y) continue;
         region.Include(caster.min);
         region.Include(caster.max);
-        casters.AddCopy(draw, shapeOnly);
+        casters.AddCopy(draw, draw.style.material->cull == Cull::Back ? oneSided : twoSided);
     }
     if (casters.Draws().empty()) return;
 

@@ -213,6 +213,7 @@ TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     EXPECT_THAT(Seen({}), IsColor(kRed));
     EXPECT_FALSE(Graphics::IsShaderSupported("broken"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nonsense")));
+    EXPECT_ANY_THROW(Make("MeshRenderer: {materials: [{shader: missing}]}"));
 }
 
 using NoGraphicsTest = Testing::EngineTest;

@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kShadowMapSide = 1024;
+constexpr int kShadowMapSide = 768;
 
 void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
