@@ -1,6 +1,7 @@
 #include "shell/core/register_types.h"
 
 #include "engine/reflect/type_builder.h"
+#include "engine/ui/event_system.h"
 #include "shell/core/effects/deform.h"
 #include "shell/core/effects/directional_blur.h"
 #include "shell/core/effects/dissolve.h"
@@ -10,12 +11,13 @@
 #include "shell/core/runtime/main_thread_executor.h"
 #include "shell/core/singletons/shell_static_data.h"
 #include "shell/core/text/dravix_encryption.h"
+#include "shell/core/utilities/adapt_dpi_drag_threshold.h"
 
 namespace Dravix::Shell {
 
 void RegisterCoreTypes() {
     Engine::Register<ConsoleTagEnablerObject, MainThreadExecutor, ShellStaticData>();
-    Engine::Register<ComponentListenerRef, EncryptionSettings>();
+    Engine::Register<Engine::EventSystem, AdaptDpiDragThreshold, ComponentListenerRef, EncryptionSettings>();
     Engine::Register<Deform, DirectionalBlur, Dissolve, ShockWave>();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
 #include "shell/core/events/event_dispatcher.h"
 #include "shell/core/events/listener_ref.h"
 #include "shell/core/log/console_tag_enabler_object.h"
@@ -103,6 +104,15 @@ TEST_F(UtilitiesTest, TheFirstLookAtTheScreenTellsPhoneFromTablet) {
         runtime->SetScreenSize({100, 100});
         EXPECT_EQ(DeviceDetector::GetDeviceType(), type);
     }
+}
+
+TEST_F(UtilitiesTest, TheDragThresholdFollowsTheScreensDensity) {
+    screenDpi = 320;
+    Restart();
+    SceneObject& object = Make("{EventSystem: {}, AdaptDpiDragThreshold: {}}");
+    EXPECT_EQ(EventSystem::DragThreshold(), 26.0f);
+    object.Destroy();
+    EXPECT_EQ(EventSystem::DragThreshold(), std::nullopt);
 }
 
 TEST_F(UtilitiesTest, TheDispatcherCallsOnlyLiveListeners) {
