@@ -15,7 +15,7 @@ namespace Engine {
 /// All that a run takes from outside, apart from the services that are handed in with `Provide`.
 struct RunSettings {
     std::vector<ContentMount> content;
-    std::filesystem::path dataFolder;  ///< Where the run may write.
+    std::filesystem::path dataFolder;  ///< Where the run may write. Empty: it keeps nothing.
     std::uint64_t seed = 0;
     Vector2Int screenSize{540, 960};
     std::optional<DateTime> startDate;  ///< Set: the date is simulated from here on. Unset: it is the system's.
@@ -36,7 +36,13 @@ public:
     /// Runs one frame, up to but not including its drawing. `realSeconds` have passed since the last one.
     void RunFrame(double realSeconds);
 
-    /// Lets real time go by with no frame, as it does in the background.
+    /// A frame in which only real time passes: the game stands still, but timers and network answers are served.
+    void RunBackgroundFrame(double realSeconds) {
+        PassTime(realSeconds);
+        RunFrame(0);
+    }
+
+    /// Lets real time go by with no frame, as it does for a suspended app.
     void PassTime(double realSeconds);
 
     /// Sends the app to the background or brings it back: components hear of the focus and of the pause.

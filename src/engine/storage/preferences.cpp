@@ -73,6 +73,7 @@ private:
     }
 
     void Load() {
+        if (Runtime::Settings().dataFolder.empty()) return;
         const std::filesystem::path path = Runtime::Settings().dataFolder / "preferences.db";
         try {
             try {

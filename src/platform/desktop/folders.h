@@ -14,4 +14,7 @@ std::filesystem::path ShareFolder();
 /// the resources.
 std::vector<Engine::ContentMount> InstalledContent();
 
+/// `holmira` in XDG_DATA_HOME, or else in ~/.local/share. Throws when the environment names neither.
+std::filesystem::path UserDataFolder();
+
 }  // namespace Platform

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Platform {
+
+/// What kind of phone the desktop pretends to be.
+struct DesktopOptions {
+    bool europe = false;        ///< The device is where consent must be asked for.
+    bool staff = false;         ///< The install is one of the studio's own.
+    bool noFill = false;        ///< The ad network has nothing to show.
+    bool opensBrowser = false;  ///< A link really opens, besides going to the outbox.
+};
+
+/// Gives the current run a stand-in for each of the phone's plug-ins and vendor SDKs.
+void ProvideDesktopServices(const DesktopOptions& options);
+
+}  // namespace Platform
