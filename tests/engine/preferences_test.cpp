@@ -75,6 +75,21 @@ TEST_F(PreferencesTest, OnlyCommittedWritesSurviveAHardEnd) {
     }
 }
 
+TEST_F(PreferencesTest, OnlyAnOrderlyEndStoresWhatDyingComponentsWrite) {
+    struct Saver final : Component {
+        void OnDestroy() override {
+            Preferences::SetInt("farewell", 1);
+            Preferences::Flush();
+        }
+    };
+    SceneObject::Create("Saver").AddComponent<Saver>();
+    RestartHard();
+    EXPECT_FALSE(Preferences::HasKey("farewell"));
+    SceneObject::Create("Saver").AddComponent<Saver>();
+    Restart();
+    EXPECT_TRUE(Preferences::HasKey("farewell"));
+}
+
 TEST_F(PreferencesTest, WriteSurvivesAKilledProcess) {
     const auto writeAndDie = [&] {
         Preferences::SetInt("coins", 12);

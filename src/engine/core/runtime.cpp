@@ -47,6 +47,7 @@ Runtime::Runtime(RunSettings settings) {
 }
 
 Runtime::~Runtime() {
+    Preferences::Close();
     DestroyScenes();
 }
 

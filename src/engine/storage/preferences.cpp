@@ -140,4 +140,11 @@ void Flush() {
     if (PerRun<State>().writtenSinceFlush) Store().Commit();
 }
 
+void Close() {
+    State& state = PerRun<State>();
+    const std::scoped_lock lock(state.mutex);
+    state.loaded = true;
+    state.file.reset();
+}
+
 }  // namespace Engine::Preferences

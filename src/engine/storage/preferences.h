@@ -27,4 +27,7 @@ void DeleteKey(std::string_view key);
 /// Stores every write so far, all of them or none. It costs nothing when there was none.
 void Flush();
 
+/// Closes the file without storing anything more. For the end of the run.
+void Close();
+
 }  // namespace Engine::Preferences

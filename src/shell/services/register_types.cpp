@@ -6,12 +6,13 @@
 #include "shell/services/cloud/service_addresses.h"
 #include "shell/services/cloud/workspace_settings.h"
 #include "shell/services/device/dravixer_checker.h"
+#include "shell/services/device/environment_checker.h"
 
 namespace Dravix::Shell {
 
 void RegisterServiceTypes() {
     Engine::Register<ApplicationSettings, ServiceAddresses, SymbolsManager, WorkspaceSettings>();
-    Engine::Register<IsDravixerAsset>();
+    Engine::Register<EnvironmentCheckerBehaviour, IsDravixerAsset>();
 }
 
 }  // namespace Dravix::Shell

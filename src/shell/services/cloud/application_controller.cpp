@@ -1,7 +1,10 @@
 #include "shell/services/cloud/application_controller.h"
 
+#include <stdexcept>
+
 #include "shell/services/cloud/application_settings.h"
 #include "shell/services/cloud/workspace_settings.h"
+#include "shell/services/requests/request_handler.h"
 
 namespace Dravix::Shell::ApplicationController {
 namespace {
@@ -56,6 +59,18 @@ void CacheApp(const Application& app, bool selected, bool save) {
 
 void RemoveAllApplications() {
     ApplicationSettings::Instance().RemoveAllApplications();
+}
+
+Engine::Promise<std::shared_ptr<Application>> UpdateApplication(JSONObject data, std::optional<FormFile> file) {
+    const auto app = GetSelectedApplication();
+    if (!app) throw std::runtime_error("No application is selected.");
+    Engine::PerRun<State>().application = app;
+    app->Init(data);
+    CacheApp(*app, /*selected=*/false, /*save=*/true);
+
+    co_await RequestHandler::PostAsAdmin(
+        {.route = "/app-admin/application/update", .parameters = app->ToJSON(), .file = std::move(file)});
+    co_return GetApplication();
 }
 
 }  // namespace Dravix::Shell::ApplicationController

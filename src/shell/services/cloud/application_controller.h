@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/promise.h"
 #include "shell/services/cloud/application.h"
+#include "shell/services/web/form_file.h"
 
 /// Selects the application that this build is, and keeps its record in step with the backend.
 namespace Dravix::Shell::ApplicationController {
@@ -28,5 +31,9 @@ void DeselectApplication();
 void CacheApp(const JSONObject& app, bool selected, bool save);
 void CacheApp(const Application& app, bool selected, bool save);
 void RemoveAllApplications();
+
+/// Reads `data` into the selected application, keeps the result and sends it to the backend as the member who is
+/// logged in. Rejects when no application is selected.
+Engine::Promise<std::shared_ptr<Application>> UpdateApplication(JSONObject data, std::optional<FormFile> file = {});
 
 }  // namespace Dravix::Shell::ApplicationController

@@ -5,8 +5,19 @@
 #include "engine/reflect/type_builder.h"
 #include "shell/services/build/symbols_manager.h"
 #include "shell/services/cloud/service_addresses.h"
+#include "shell/services/cloud/smurf_controller.h"
 
 namespace Dravix::Shell {
+namespace {
+
+std::shared_ptr<Smurf> FindSmurf(const std::string& name) {
+    for (const auto& smurf : SmurfController::Smurves()) {
+        if (smurf->Name == name) return smurf;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void WorkspaceSettings::Describe(Engine::TypeBuilder<WorkspaceSettings>& type) {
     type.Field("Environment", &WorkspaceSettings::Environment)
@@ -40,6 +51,19 @@ std::string WorkspaceSettings::GetEnvironmentSymbol() const {
         case ENVIRONMENT::LOCAL: return "KV_LOCAL";
     }
     return {};
+}
+
+std::optional<std::string> WorkspaceSettings::ActiveSmurf() const {
+    const auto smurf = FindSmurf(BuildTeamName);
+    return smurf ? std::optional(smurf->ToString()) : std::nullopt;
+}
+
+std::shared_ptr<Smurf> WorkspaceSettings::SetActifSmurf(const std::string& smurfName) {
+    auto smurf = FindSmurf(smurfName);
+    if (!smurf) throw std::runtime_error("NO SMURF FOUND FOR NAME :" + smurfName);
+    BuildTeamName = smurfName;
+    Save();
+    return smurf;
 }
 
 void WorkspaceSettings::Save(const JSONObject& json) {

@@ -9,6 +9,8 @@
 
 namespace Dravix::Shell {
 
+class Smurf;
+
 /// Which backend the build talks to, under which publisher identity it is made, and the symbols that it manages.
 class WorkspaceSettings final : public AssetSingleton<WorkspaceSettings> {
 public:
@@ -34,6 +36,11 @@ public:
     std::string GetUrl(OptionalEnvironment environment = {}) const;
     std::string GetEnvironmentSymbol() const;
     bool IsOnDravixTeam() const { return BuildTeamName == "Dravix"; }
+
+    /// The JSON text of the loaded identity that `BuildTeamName` names.
+    std::optional<std::string> ActiveSmurf() const;
+    /// Builds under that identity from now on. Throws when none of that name is loaded.
+    std::shared_ptr<Smurf> SetActifSmurf(const std::string& smurfName);
 
     /// Applies an editor's form, if there is one, and publishes the build symbols. In a form "customSymbols" is an
     /// object of switches, where `Init` and `ToJSON` have an array of names.

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "platform/device.h"
+#include "shell/core/text/dravix_encryption.h"
 
 namespace Dravix::Shell::SharedData {
 namespace {
@@ -13,11 +14,26 @@ struct State {
     bool alreadyInit = false;
 };
 
+void SaveDataAndroid(const std::string& /*data*/, const std::string& /*key*/) {}
+
+std::string GetDataAndroid(const std::string& /*key*/) {
+    return {};
+}
+
 }  // namespace
 
 void Init() {
     if (std::exchange(Engine::PerRun<State>().alreadyInit, true)) return;
     Engine::Log::Info("Shared data won't work since we want to avoid to display a popup to the users");
+}
+
+void SetString(const std::string& key, const std::string& value) {
+    SaveDataAndroid(DravixEncryption::Encrypt(value), key);
+}
+
+std::optional<std::string> GetString(const std::string& key) {
+    const std::string data = GetDataAndroid(key);
+    return data.empty() ? std::nullopt : std::optional(DravixEncryption::Decrypt(data));
 }
 
 bool CanShareData() {

@@ -11,6 +11,8 @@ inline constexpr const char* prefix = "SharedData_";
 inline constexpr const char* AndroidFileName = "/Android/data/SharedData.zqlt";
 
 void Init();
+
+/// Throws when the build has no passphrase.
 void SetString(const std::string& key, const std::string& value);
 std::optional<std::string> GetString(const std::string& key);
 
