@@ -9,6 +9,7 @@
 #include "engine/render/register_types.h"
 #include "engine/scene/scene_object.h"
 #include "engine/track/slab_piece.h"
+#include "engine/ui/register_types.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ void RegisterTypes() {
     Register<AnimationClip, AnimatorController, Animator>();
     RegisterRenderTypes();
     RegisterSlabTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace Engine

@@ -10,8 +10,11 @@
 #include "engine/core/scheduler.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
+#include "engine/input/touch.h"
 #include "engine/scene/component_callbacks.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/storage/preferences.h"
 
 namespace Engine {
@@ -61,6 +64,7 @@ void Runtime::RunFrame(double realSeconds) {
 
     clock.BeginFrame(realSeconds);
     MainThread::RunPending();
+    Touch::Process();
     components.StartPending();
     Physics::BeginFrame();
     while (clock.BeginPhysicsStep()) {
@@ -76,6 +80,7 @@ void Runtime::RunFrame(double realSeconds) {
     Animator::StepAll();
     components.Run(FramePhase::LateUpdate);
     FreeWhatHasEnded();
+    Layout::UpdateAll();
     Preferences::Flush();
 }
 
@@ -85,12 +90,15 @@ void Runtime::PassTime(double realSeconds) {
 
 void Runtime::SetFocus(bool hasFocus) {
     if (std::exchange(PerRun<AppState>().hasFocus, hasFocus) == hasFocus) return;
+    if (!hasFocus) Touch::Cancel();
     ComponentCallbacks::TellFocus(hasFocus);
     Preferences::Flush();
 }
 
 void Runtime::SetScreenSize(Vector2Int pixels) {
     PerRun<AppState>().settings.screenSize = glm::max(pixels, 1);
+    Canvas::FitAllToScreen();
+    Layout::UpdateAll();
 }
 
 void Runtime::Quit() {

@@ -74,6 +74,9 @@ private:
     /// Only if it has woken. Handles to it and to its neighbours still hold.
     virtual void OnDestroy() {}
 
+    /// Its object, or one above it, has been given another parent. Also while it is inactive.
+    virtual void OnParentChanged() {}
+
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

@@ -118,6 +118,9 @@ void SceneObject::Move(SceneObject* parent, Scene& scene, bool keepWorldPose) {
     Attach(parent, scene);
     _transform->MarkMoved();
     if (keepWorldPose) _transform->SetWorldPose(pose);
+    for (Component* component : GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+        component->OnParentChanged();
+    }
     ApplyActivity({this});
 }
 

@@ -1,0 +1,33 @@
+#include "engine/ui/painter.h"
+
+#include <array>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+
+namespace Engine {
+
+UiMaterials::UiMaterials(bool depthTest)
+    : byShader{Material::Transparent("unlit"), Material::Transparent("ui_shape"), Material::Transparent("ui_glyph")} {
+    for (const auto& material : byShader) material->depthTest = depthTest;
+}
+
+void Painter::Add(const UiQuad& quad, UiShader shader, const Texture* texture) {
+    const Vector2 size = quad.area.Size();
+    if (size.x <= 0 || size.y <= 0 || (quad.top.a <= 0 && quad.bottom.a <= 0)) return;
+
+    const auto corner = [&](Vector2 share) {
+        const Vector4 local(glm::mix(quad.area.min, quad.area.max, share), 0, 1);
+        return DrawVertex{.position = _state.distortion * (_localToWorld * local),
+                          .uv = glm::mix(quad.uv.min, quad.uv.max, share),
+                          .color = Lerp(quad.bottom, quad.top, share.y) * _state.tint,
+                          .params0 = quad.params0,
+                          .params1 = quad.params1};
+    };
+    const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+    _list.AddQuads(corners, {.material = _materials.byShader[static_cast<int>(shader)].get(),
+                             .texture = texture,
+                             .scissor = _state.clip});
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/enum_names.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+struct TextBlock;
+
+enum class TextAlign { Left, Center, Right };
+inline EnumNames<TextAlign> NamesOf(TextAlign) {
+    return {"Left", "Center", "Right"};
+}
+
+enum class VerticalAlign { Bottom, Middle, Top };
+inline EnumNames<VerticalAlign> NamesOf(VerticalAlign) {
+    return {"Bottom", "Middle", "Top"};
+}
+
+/// UTF-8 text in the game's one typeface, sharp at any size. It is shaped only when it is drawn or measured.
+class Text final : public Graphic {
+public:
+    static void Describe(TypeBuilder<Text>& type);
+
+    Text() { raycastTarget = false; }
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+
+    /// The name of an icon that stands before the text, or alone. Empty for none. An unknown name throws.
+    const std::string& Icon() const { return _icon; }
+    void SetIcon(std::string name);
+
+    /// Its lines as they would be drawn now.
+    TextBlock Shape() const;
+
+    void Paint(Painter& painter) const override;
+
+    float fontSize = 56;
+    TextAlign align = TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    bool wrap = false;        ///< Breaks lines between words at its rectangle's width.
+    bool shrinkToFit = true;  ///< Gets smaller where it would stick out of its rectangle.
+    bool fitWidth = false;    ///< Its rectangle takes the width of each new text, as a row of things wants.
+    UiOutline outline;        ///< Outside the letters. With the shadow's softness, it can reach 0.15 font sizes.
+    UiShadow shadow;
+
+private:
+    void OnEnable() override { FitWidth(); }
+
+    std::u32string Characters() const;
+    void FitWidth();
+
+    std::string _text;
+    std::string _icon;
+};
+
+}  // namespace Engine
