@@ -6,7 +6,7 @@
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/icons.h"
 #include "engine/ui/text/text_block.h"
-#include "engine/ui/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace Engine {
 namespace {

@@ -1,12 +1,14 @@
 #include "engine/ui/text/typeface.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftmodapi.h>
+#include <stb_truetype.h>
 
 #include "engine/content/content_files.h"
 
@@ -26,10 +28,22 @@ Library StartLibrary() {
     return {library, &FT_Done_FreeType};
 }
 
-Face Open(const Library& library, const std::string& path) {
+const unsigned char* BytesOf(const std::string& file) {
+    return reinterpret_cast<const unsigned char*>(file.data());
+}
+
+/// The file must outlive the face.
+Face Open(const Library& library, const std::string& file) {
     FT_Face face = nullptr;
-    Check(FT_New_Face(library.get(), ContentFiles::Find(path).value_or("").c_str(), 0, &face), "open " + path);
+    Check(FT_New_Memory_Face(library.get(), BytesOf(file), std::ssize(file), 0, &face), "open a font");
     return {face, &FT_Done_Face};
+}
+
+/// FreeType does not read the table in which the text font keeps its kerning.
+stbtt_fontinfo OpenKerning(const std::string& file) {
+    stbtt_fontinfo font{};
+    if (!stbtt_InitFont(&font, BytesOf(file), 0)) throw std::runtime_error("The font's kerning cannot be read");
+    return font;
 }
 
 struct Glyph {
@@ -40,9 +54,13 @@ struct Glyph {
 }  // namespace
 
 struct Typeface::Fonts {
+    std::string letterFile = ContentFiles::Read("fonts/Quicksand-Bold.ttf");
+    std::string iconFile = ContentFiles::Read("fonts/MaterialIcons-Regular.ttf");
     Library library = StartLibrary();
-    Face letters = Open(library, "fonts/Quicksand-Bold.ttf");
-    Face icons = Open(library, "fonts/MaterialIcons-Regular.ttf");
+    Face letters = Open(library, letterFile);
+    Face icons = Open(library, iconFile);
+    stbtt_fontinfo kerning = OpenKerning(letterFile);
+    std::map<std::pair<char32_t, char32_t>, float> advances;
 
     /// A character that neither font has is the text font's glyph 0, its sign for that.
     Glyph Find(char32_t character) const {
@@ -57,10 +75,17 @@ Typeface::Typeface() : _fonts(std::make_unique<Fonts>()) {}
 Typeface::~Typeface() = default;
 
 float Typeface::Advance(std::u32string_view characters) {
-    const Glyph glyph = _fonts->Find(characters[0]);
+    const std::pair pair(characters[0], characters.size() > 1 ? characters[1] : U' ');
+    if (const auto known = _fonts->advances.find(pair); known != _fonts->advances.end()) return known->second;
+
+    const Glyph glyph = _fonts->Find(pair.first);
+    const Glyph next = _fonts->Find(pair.second);
     FT_Fixed advance = 0;
     Check(FT_Get_Advance(glyph.face, glyph.index, FT_LOAD_NO_SCALE, &advance), "measure a glyph");
-    return static_cast<float>(advance) / glyph.face->units_per_EM;
+    if (glyph.face == _fonts->letters.get() && next.face == glyph.face && pair.second != U' ') {
+        advance += stbtt_GetGlyphKernAdvance(&_fonts->kerning, static_cast<int>(glyph.index), static_cast<int>(next.index));
+    }
+    return _fonts->advances[pair] = static_cast<float>(advance) / glyph.face->units_per_EM;
 }
 
 Typeface::Field Typeface::Render(char32_t character, int pixelsPerSize, int spread) {

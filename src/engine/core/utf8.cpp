@@ -1,4 +1,4 @@
-#include "engine/ui/text/utf8.h"
+#include "engine/core/utf8.h"
 
 #include <bit>
 
