@@ -12,6 +12,10 @@
 #include "shell/core/singletons/shell_static_data.h"
 #include "shell/core/text/dravix_encryption.h"
 #include "shell/core/utilities/adapt_dpi_drag_threshold.h"
+#include "shell/core/scene/disabler.h"
+#include "shell/core/ui/adjust_grid_layout_cell_size.h"
+#include "shell/core/ui/color_palette_scriptable.h"
+#include "shell/core/ui/ui_rotator.h"
 
 namespace Dravix::Shell {
 
@@ -19,6 +23,7 @@ void RegisterCoreTypes() {
     Engine::Register<ConsoleTagEnablerObject, MainThreadExecutor, ShellStaticData>();
     Engine::Register<Engine::EventSystem, AdaptDpiDragThreshold, ComponentListenerRef, EncryptionSettings>();
     Engine::Register<Deform, DirectionalBlur, Dissolve, ShockWave>();
+    Engine::Register<AdjustGridLayoutCellSize, ColorPaletteScriptable, Disabler, UIRotator>();
 }
 
 }  // namespace Dravix::Shell

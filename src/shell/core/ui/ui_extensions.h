@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+namespace Dravix::Shell {
+
+/// Short forms for UI rectangles. Those about being seen are for screen canvases, which need no camera.
+namespace ShellRectTrasformExtensions {
+
+/// The corners that lie on the screen: none for a rectangle that is missing.
+int CountCornersVisibleFrom(const Engine::Ref<Engine::RectTransform>& rect);
+bool IsFullyVisible(const Engine::Ref<Engine::RectTransform>& rect);
+bool IsVisible(const Engine::Ref<Engine::RectTransform>& rect);
+
+/// Each puts one edge that far inside its anchor.
+void SetLeft(Engine::RectTransform& rect, float left);
+void SetRight(Engine::RectTransform& rect, float right);
+void SetTop(Engine::RectTransform& rect, float top);
+void SetBottom(Engine::RectTransform& rect, float bottom);
+
+}  // namespace ShellRectTrasformExtensions
+
+namespace EventSystemExtensions {
+
+/// Whether there is a button under the pointer, covered or not.
+bool IsTouchOverUIObject();
+
+}  // namespace EventSystemExtensions
+}  // namespace Dravix::Shell
