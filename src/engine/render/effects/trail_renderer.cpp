@@ -29,6 +29,7 @@ void TrailRenderer::OnLateUpdate() {
         _marks.push_front({position, now});
     } else {
         _marks.front().time = now;
+        if (_marks.size() > 1 && now - _marks[1].time >= time) _marks.resize(1);
     }
     // One mark that is too old stays, for the tail to run out towards.
     while (_marks.size() > 1 && now - _marks[_marks.size() - 2].time >= time) _marks.pop_back();
