@@ -1,0 +1,19 @@
+#include "game/inventory_manager.h"
+
+#include "game/game_events.h"
+#include "game/stored_count.h"
+
+namespace Game {
+
+using namespace Engine;
+
+int InventoryManager::CoinAmount() {
+    return StoredCount("CoinAmount");
+}
+
+void InventoryManager::SetCoinAmount(int amount) {
+    Preferences::SetInt("CoinAmount", amount);
+    GameEvents::Get().OnCoinAmountChanged.Raise(amount);
+}
+
+}  // namespace Game

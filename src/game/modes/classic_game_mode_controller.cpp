@@ -1,0 +1,140 @@
+#include "game/modes/classic_game_mode_controller.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/storage/preferences.h"
+#include "game/game_events.h"
+#include "game/gameplay/hole_controller.h"
+#include "game/gameplay/player_controller.h"
+#include "game/inventory_manager.h"
+#include "game/levels/level_controller.h"
+#include "game/ui/special_level_ball_counter.h"
+#include "game/ui/special_level_canvas.h"
+#include "game/ui/world_level_counter.h"
+#include "gameflow/game_flow.h"
+
+namespace Game {
+
+using namespace Engine;
+
+void ClassicGameModeController::Describe(TypeBuilder<ClassicGameModeController>& type) {
+    type.Base<GameModeController>()
+        .Field("specialLevels", &ClassicGameModeController::specialLevels)
+        .Field("specialLevelCanvas", &ClassicGameModeController::specialLevelCanvas)
+        .Field("BallCount", &ClassicGameModeController::BallCount)
+        .Field("Finished", &ClassicGameModeController::Finished)
+        .Property("IsSpecialRewardLevel", &ClassicGameModeController::IsSpecialRewardLevel)
+        .Method("OnNoMoreBalls", &ClassicGameModeController::OnNoMoreBalls);
+}
+
+int ClassicGameModeController::LastSpecialLevelIndex() {
+    return Preferences::GetInt("LastSpecialLevelIndex", -1);
+}
+
+void ClassicGameModeController::SetLastSpecialLevelIndex(int index) {
+    Preferences::SetInt("LastSpecialLevelIndex", index);
+}
+
+bool ClassicGameModeController::IsSpecialRewardLevel() const {
+    const int index = LevelIndex();
+    return index != 0 && index % LEVEL_COLOR_BATCH_SIZE == 0 && index != LastSpecialLevelIndex();
+}
+
+LevelTemplate ClassicGameModeController::GetLevelTemplate() {
+    if (IsSpecialRewardLevel() && !specialLevels.empty()) return DrawUnplayed(specialLevels, "SpecialLevel");
+    return GameModeController::GetLevelTemplate();
+}
+
+void ClassicGameModeController::InitializeLevel(LevelController& level) {
+    GameModeController::InitializeLevel(level);
+    if (!IsSpecialRewardLevel()) return;
+
+    specialLevelData = {.startDateTime = Time::Now()};
+    for (const auto& hole : level.Holes) {
+        hole->HasSpecialReward = true;
+        hole->UpdateView();
+    }
+    level.worldLevelCounter->SetMode(WorldLevelCounter::Mode::SpecialLevel);
+    Finished = false;
+    BallCount = kBallsPerRound;
+    specialLevelCanvas->Open(true);
+}
+
+void ClassicGameModeController::OnNoMoreBalls() {
+    specialLevelCanvas->ShowNoMoreBallsPopup();
+}
+
+void ClassicGameModeController::ExitSpecialLevel(bool won) {
+    if (!IsSpecialRewardLevel()) return;
+    SetLastSpecialLevelIndex(LevelIndex());
+    specialLevelCanvas->FlashClose();
+    PlayerController::Instance()->HideBall();
+    GameEvents::Get().OnExitSpecialLevel.Raise(won);
+    Dravix::GameFlow::GameFlow::Instance()->SetTrigger("SpecialLevelExit");
+}
+
+void ClassicGameModeController::OnEnable() {
+    GameModeController::OnEnable();
+    GameEvents& events = GameEvents::Get();
+    Listen(events.OnClickedGetMoreBalls, &ClassicGameModeController::OnClickedGetMoreBalls);
+    Listen(events.OnClickedSpecialLevelNoThanks, [this] { ExitSpecialLevel(false); });
+    Listen(events.OnGameModeChanged, &ClassicGameModeController::Forfeit);
+}
+
+void ClassicGameModeController::OnStart() {
+    specialLevelCanvas->CloseImmediate();
+}
+
+void ClassicGameModeController::DoOnLaunchedBall() {
+    if (!IsSpecialRewardLevel()) return;
+    ++specialLevelData.BallsLaunched;
+    --BallCount;
+    specialLevelCanvas->BallCounter->RemoveNextBall();
+}
+
+GameModeController::HoleOutcome ClassicGameModeController::DoOnBallEnteredHole(LevelController& level, const Ref<HoleController>& hole) {
+    if (!IsSpecialRewardLevel()) return {.winLevel = true};
+    if (hole && hole->HasSpecialReward) OnRewardHole(level, *hole);
+    return {.customAnalytics = true};
+}
+
+void ClassicGameModeController::OnClickedGetMoreBalls() {
+    ++specialLevelData.RewardedsWatched;
+}
+
+void ClassicGameModeController::OnRewardHole(LevelController& level, HoleController& hole) {
+    if (!hole.IsActive) {  // It has paid already.
+        OnMiss();
+        return ReturnToStart();
+    }
+
+    InventoryManager::SetCoinAmount(InventoryManager::CoinAmount() + hole.CoinAmount());
+    CountHit(hole);
+    level.DisableHole(&hole);
+
+    Finished = level.ActiveHoleCount() == 0;
+    if (Finished) return ExitSpecialLevel(true);
+    if (BallCount == 0) OnNoMoreBalls();
+    ReturnToStart();
+}
+
+void ClassicGameModeController::CountHit(const HoleController& hole) {
+    ++specialLevelData.BallsInHole;
+    switch (hole.difficultyType) {
+        case HoleDifficultyType::Easy: specialLevelData.EasyHoleWon = true; return;
+        case HoleDifficultyType::Medium: specialLevelData.MediumHoleWon = true; return;
+        case HoleDifficultyType::Hard: specialLevelData.HardHoleWon = true; return;
+    }
+    Log::Error("Unknown difficulty type.");
+}
+
+void ClassicGameModeController::OnMiss() {
+    if (!IsSpecialRewardLevel()) return;
+    if (BallCount == 0) OnNoMoreBalls();
+    ++specialLevelData.BallsMissed;
+}
+
+void ClassicGameModeController::Forfeit() {
+    if (IsSpecialRewardLevel()) SetLastSpecialLevelIndex(LevelIndex());
+}
+
+}  // namespace Game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/modes/game_mode_controller.h"
+#include "game/modes/special_level_data.h"
+
+namespace Game {
+
+class SpecialLevelCanvas;
+
+/// Any hole wins. Before every fifth level comes a reward level: three balls, and holes that pay.
+class ClassicGameModeController final : public GameModeController {
+public:
+    static constexpr int kBallsPerRound = 3;
+
+    static void Describe(Engine::TypeBuilder<ClassicGameModeController>& type);
+
+    /// The level index whose reward level was last left, however that was. -1 before the first.
+    static int LastSpecialLevelIndex();
+    static void SetLastSpecialLevelIndex(int index);
+
+    std::vector<LevelTemplate> specialLevels;
+    Engine::Ref<SpecialLevelCanvas> specialLevelCanvas;
+
+    // Of the reward level that is being played.
+    SpecialLevelData specialLevelData;
+    int BallCount = 0;
+    bool Finished = false;  ///< Every hole has been hit.
+
+    bool IsSpecialRewardLevel() const;
+
+    GameMode GetGameMode() const override { return GameMode::Classic; }
+    bool IsLastLevelInColorBatch() const override { return IsSpecialRewardLevel(); }
+    bool HasBallToPlay() const override { return BallCount > 0 || !IsSpecialRewardLevel(); }
+    LevelTemplate GetLevelTemplate() override;
+    void InitializeLevel(LevelController& level) override;
+
+    /// Offers more balls.
+    void OnNoMoreBalls();
+    /// Goes on to the regular level of the same index. It does nothing once the reward level has been left.
+    void ExitSpecialLevel(bool won);
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnApplicationQuit() override { Forfeit(); }
+
+    void DoOnLaunchedBall() override;
+    void DoOnClickedResetButton() override { OnMiss(); }
+    void DoOnBallEnteredLoseTrigger() override { OnMiss(); }
+    HoleOutcome DoOnBallEnteredHole(LevelController& level, const Engine::Ref<HoleController>& hole) override;
+
+    void OnClickedGetMoreBalls();
+    void OnRewardHole(LevelController& level, HoleController& hole);
+    void CountHit(const HoleController& hole);
+    void OnMiss();
+    /// A reward level that is left in any way is not offered again.
+    void Forfeit();
+};
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#include "game/ui/in_game_menu.h"
+
+#include "engine/animation/animator.h"
+#include "engine/reflect/type_builder.h"
+#include "game/game_events.h"
+
+namespace Game::UI {
+
+using namespace Engine;
+
+void InGameMenu::Describe(TypeBuilder<InGameMenu>& type) {
+    type.Base<MenuPanel>()
+        .Field("resetButtonAnimator", &InGameMenu::resetButtonAnimator)
+        .Method("OnClickedReset", &InGameMenu::OnClickedReset);
+}
+
+void InGameMenu::OnClickedReset() {
+    GameEvents::Get().OnClickedResetButton.Raise();
+}
+
+void InGameMenu::OnEnable() {
+    GameEvents& events = GameEvents::Get();
+    Listen(events.OnLaunchedBall, &InGameMenu::ShowResetButton);
+    Listen(events.OnClickedResetButton, &InGameMenu::HideResetButton);
+    Listen(events.OnBallEnteredHole, &InGameMenu::HideResetButton);
+    Listen(events.OnBallEnteredLoseTrigger, &InGameMenu::HideResetButton);
+}
+
+void InGameMenu::ShowResetButton() {
+    resetButtonAnimator->SetBool("Visible", true);
+}
+
+void InGameMenu::HideResetButton() {
+    resetButtonAnimator->SetBool("Visible", false);
+}
+
+}  // namespace Game::UI
