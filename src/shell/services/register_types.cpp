@@ -7,12 +7,13 @@
 #include "shell/services/cloud/workspace_settings.h"
 #include "shell/services/device/dravixer_checker.h"
 #include "shell/services/device/environment_checker.h"
+#include "shell/services/language/localized_text_behaviour.h"
 
 namespace Dravix::Shell {
 
 void RegisterServiceTypes() {
     Engine::Register<ApplicationSettings, ServiceAddresses, SymbolsManager, WorkspaceSettings>();
-    Engine::Register<EnvironmentCheckerBehaviour, IsDravixerAsset>();
+    Engine::Register<EnvironmentCheckerBehaviour, IsDravixerAsset, LocalizedTextBehaviour>();
 }
 
 }  // namespace Dravix::Shell

@@ -1,4 +1,8 @@
+#include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "shell/core/log/console_tag_enabler_object.h"
 #include "shell/core/log/shell_log.h"
 #include "shell/core/text/dravix_encryption.h"
@@ -7,6 +11,7 @@
 #include "shell/services/cloud/service_addresses.h"
 #include "shell/services/device/device_identifier_manager.h"
 #include "shell/services/device/dravixer_checker.h"
+#include "shell/services/device/environment_checker.h"
 #include "shell/services/device/online_logger.h"
 #include "shell/services/device/shared_data.h"
 #include "shell/services/device/user_data_infos.h"
@@ -44,6 +49,35 @@ TEST_F(DeviceTest, StaffIsKnownByBundleIdInstallOrAccount) {
     }
     DravixerChecker::Settings().EnforceAndroid = true;
     EXPECT_TRUE(DravixerChecker::IsDravixer());
+}
+
+TEST_F(DeviceTest, OnlyAnEnforcedBuildShowsTheOverlayAndKeepsIt) {
+    DravixerChecker::OnGameStartStatic();
+    EXPECT_THAT(Scenes::FindAll<Canvas>(), IsEmpty());
+    DravixerChecker::Settings().EnforceAndroid = true;
+    DravixerChecker::OnGameStartStatic();
+    WriteContent("scenes/other.yaml", "[]");
+    Scenes::Load("other");
+    EXPECT_THAT(Scenes::FindAll<Canvas>(), SizeIs(1));
+}
+
+TEST_F(DeviceTest, EnvironmentPanelDropsInAfterASecondAndGoesWhenClosed) {
+    const Engine::Ref<SceneObject> panel = &Template<>("resources/Environment/EnvironmentPanel").Instantiate();
+    const RectTransform& card = panel->Children().front()->RequireComponent<RectTransform>();
+    EnvironmentChecker::DisplayWarning().Start({});
+    RunSeconds(0.9);
+    EXPECT_GT(card.WorldBounds().min.y, 960);
+    RunSeconds(1);
+    EXPECT_LT(card.WorldBounds().max.y, 960);
+    panel->GetComponentInChildren<Button>()->onClick.Raise();
+    RunSeconds(0.9);
+    EXPECT_GT(card.WorldBounds().min.y, 960);
+    RunSeconds(0.2);
+    EXPECT_FALSE(panel);
+
+    EnvironmentCheckerBehaviour::OnClose();
+    EnvironmentChecker::DisplayWarning().Start({});
+    RunSeconds(1.1);
 }
 
 TEST_F(DeviceTest, FirstVersionOutlastsAnUpdate) {

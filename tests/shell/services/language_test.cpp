@@ -1,5 +1,7 @@
+#include "engine/ui/text.h"
 #include "shell/core/singletons/shell_static_data.h"
 #include "shell/services/language/language_converter.h"
+#include "shell/services/language/localized_text_behaviour.h"
 #include "shell/services/language/localized_translate.h"
 #include "support/loopback_server.h"
 #include "support/services_test.h"
@@ -52,6 +54,21 @@ TEST_F(LanguageTest, OnlyAGoodReplyReplacesTheTable) {
     EXPECT_TRUE(Testing::Await(*runtime, table.LoadBack(server.Url("/words"))));
     EXPECT_EQ(LocalizedTranslate::GetLocalized("ok"), "Fine");
     EXPECT_EQ(LocalizedTranslate::GetLocalized("menu_play"), "menu_play");
+}
+
+TEST_F(LanguageTest, TextFollowsItsValueOnceThereIsATable) {
+    const Engine::SceneObject& label = Make(R"(
+Text: {text: Authored}
+LocalizedTextBehaviour: {LocalizedKey: level, UsesEndedValue: true, CaseType: UPPER_CASE})");
+    Make("LocalizedTextBehaviour: {}");
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("LocalizedText need a Text or TextMesh component !"));
+    EXPECT_EQ(label.RequireComponent<Engine::Text>().GetText(), "Authored");
+
+    Load();
+    device->language = SystemLanguage::French;
+    label.RequireComponent<LocalizedTextBehaviour>().SetValue(5);
+    EXPECT_EQ(label.RequireComponent<Engine::Text>().GetText(), "ÉTAPE N°5 É");
 }
 
 }  // namespace
