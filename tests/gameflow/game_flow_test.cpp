@@ -1,6 +1,7 @@
 #include "gameflow/game_flow.h"
 
 #include "engine/content/content_node.h"
+#include "engine/ui/button.h"
 #include "gameflow/entry_node.h"
 #include "gameflow/game_flow_events.h"
 #include "gameflow/game_flow_graph.h"
@@ -140,6 +141,12 @@ TEST_F(GameFlowTest, EditingTheGraphMovesTheEntryAndNeverJoinsTwoTransitions) {
     EXPECT_FALSE(flow.SetState());
     EXPECT_THAT(TakeWarnings(), ElementsAre("[GameFlow] No parameter found with id 5 for transition Loose",
                                             "[GameFlow] GameTransition Loose has no output GameState."));
+}
+
+TEST_F(GameFlowTest, AButtonForcesItsState) {
+    MakeFlow("{from: A, to: B, when: [Go]}");
+    Make("{Button: {}, SetGameStateButton: {gameStateId: 2}}").RequireComponent<Button>().onClick.Raise();
+    EXPECT_THAT(changes, ElementsAre("A>B"));
 }
 
 TEST_F(GameFlowTest, NoLeftOverTriggerMisleadsTheGamesOwnFlow) {
