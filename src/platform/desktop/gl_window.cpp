@@ -25,6 +25,8 @@ GlWindow::Video::Video(Mode mode) {
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that a signal becomes.
+    } else if (!SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // Trying Wayland in vain would print complaints of its own.
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
     if (mode == Mode::Shown && FellBackOnHiddenDriver()) {

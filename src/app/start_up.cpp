@@ -1,0 +1,36 @@
+#include "app/start_up.h"
+
+#include "engine/register_types.h"
+#include "engine/scene/scenes.h"
+#include "game/register_types.h"
+#include "gameflow/register_types.h"
+#include "shell/core/register_types.h"
+#include "shell/services/device/dravixer_checker.h"
+#include "shell/services/device/online_logger.h"
+#include "shell/services/register_types.h"
+
+namespace Holmira {
+namespace {
+
+void RegisterTypes() {
+    Engine::RegisterTypes();
+    Dravix::Shell::RegisterCoreTypes();
+    Dravix::GameFlow::RegisterTypes();
+    Dravix::Shell::RegisterServiceTypes();
+    Game::RegisterTypes();
+}
+
+}  // namespace
+
+void StartUp(const Platform::DesktopOptions& options) {
+    RegisterTypes();
+    Platform::ProvideDesktopServices(options);
+
+    Dravix::Shell::OnlineLogger::InstantiateOnGameStart();
+
+    Engine::Scenes::Load("game");
+
+    Dravix::Shell::DravixerChecker::OnGameStartStatic();
+}
+
+}  // namespace Holmira
