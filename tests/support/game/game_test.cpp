@@ -1,0 +1,68 @@
+#include "support/game/game_test.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "driver/levels.h"
+#include "game/levels/level_controller.h"
+#include "game/levels/level_manager.h"
+#include "platform/desktop/outbox.h"
+
+namespace Testing {
+
+GameTest::GameTest() {
+    options.dataFolder = dataFolder.Path();
+    options.overlay = contentFolder.Path();
+}
+
+void GameTest::TearDown() {
+    Quit();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "Unexpected error lines";
+}
+
+void GameTest::Shoot(Engine::Vector2 drag) {
+    WaitUntilReady();
+    Golfer::Shoot(drag);
+    SeeShotOut();
+}
+
+void GameTest::Solve(int shotNumber) {
+    Golfer::Solve(shotNumber);
+    SeeShotOut();
+}
+
+void GameTest::Tap(std::string_view button) {
+    WaitUntil([&] { return std::ranges::count(Buttons(), button) > 0; });
+    Golfer::Tap(button);
+}
+
+void GameTest::FinishLevel() {
+    WaitUntilReady();
+    const Engine::Ref<Game::LevelController> level = Game::LevelManager::CurrentLevel();
+    const int shots = Holmira::IsRewardLevel(Level()) ? level->ActiveHoleCount() : 1;
+    const auto isLeft = [&] { return Game::LevelManager::CurrentLevel() != level; };
+    for (int shot = 0; shot < shots; ++shot) {
+        Solve(shot);
+        // A prize or the win screen may stand in the way, and takes a tap only after a moment.
+        Wait(1);
+        if (std::ranges::count(Buttons(), "Continue") > 0) Golfer::Tap("Continue");
+    }
+    if (!WaitUntil(isLeft, 2)) throw std::runtime_error("The stored shots did not finish " + Level());
+}
+
+std::vector<Dravix::Shell::JSONNode> GameTest::Outbox(std::string_view to) const {
+    std::vector<Dravix::Shell::JSONNode> calls;
+    std::ifstream file(dataFolder.Path() / Platform::Outbox::kFileName);
+    for (std::string line; std::getline(file, line);) {
+        const Dravix::Shell::JSONNode call = Dravix::Shell::JSON::Parse(line);
+        if (to.empty() || call["to"].Value() == to) calls.push_back(call);
+    }
+    return calls;
+}
+
+void GameTest::SeeShotOut() {
+    FollowShot();
+    RunFrames(3);  // The menus, and some of the ball's resets, follow a frame or two later.
+}
+
+}  // namespace Testing
