@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "shell/core/text/string_extensions.h"
 #include "shell/services/language/localized_translate.h"
 
