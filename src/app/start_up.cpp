@@ -20,6 +20,11 @@ void RegisterTypes() {
     Game::RegisterTypes();
 }
 
+void LoadKeptObjects() {
+    const std::vector<Engine::SceneObject*> roots = Engine::Scenes::Load("kept").Roots();
+    for (Engine::SceneObject* root : roots) root->KeepAcrossScenes();
+}
+
 }  // namespace
 
 void StartUp(const Platform::DesktopOptions& options) {
@@ -28,6 +33,7 @@ void StartUp(const Platform::DesktopOptions& options) {
 
     Dravix::Shell::OnlineLogger::InstantiateOnGameStart();
 
+    LoadKeptObjects();
     Engine::Scenes::Load("game");
 
     Dravix::Shell::DravixerChecker::OnGameStartStatic();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "engine/core/random.h"
 #include "engine/scene/transform.h"
 

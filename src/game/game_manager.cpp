@@ -1,7 +1,9 @@
 #include "game/game_manager.h"
 
 #include <ctime>
+
 #include <fmt/core.h>
+
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

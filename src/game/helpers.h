@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
@@ -18,7 +19,8 @@ namespace Helpers {
 void ActivateCanvasGroupImmediate(Engine::CanvasGroup& canvasGroup, bool value);
 
 /// The same as a fade over the whole way, during which the group takes no touches.
-Engine::Routine ActivateCanvasGroupOverTime(Engine::Ref<Engine::CanvasGroup> canvasGroup, bool activate, float transitionTime);
+Engine::Routine ActivateCanvasGroupOverTime(Engine::Ref<Engine::CanvasGroup> canvasGroup, bool activate,
+                                            float transitionTime);
 
 /// Where a path that begins with "Assets/" lies in the app's own files. Any other path is an error.
 std::optional<std::string> RelativePathToAbsolute(std::string_view relativePath);

@@ -45,12 +45,16 @@ namespace Game {
 void RegisterTypes() {
     using Engine::Register;
     Register<GameManager, InventoryManager, InventoryItem, LevelManager, LevelController>();
-    Register<PlayerController, AimIndicator, AimIndicatorLine, Ball, HoleController, HoleSnappingController, ChangeBallLayer, SpeedBooster, Collectible, CollectibleMover, ExplodeBowling>();
-    Register<GameModeManager, GameModeController, ClassicGameModeController, CatchTheStarGameModeController, BoosterGameModeController>();
+    Register<PlayerController, AimIndicator, AimIndicatorLine, Ball, HoleController, HoleSnappingController,
+             ChangeBallLayer, SpeedBooster, Collectible, CollectibleMover, ExplodeBowling>();
+    Register<GameModeManager, GameModeController, ClassicGameModeController, CatchTheStarGameModeController,
+             BoosterGameModeController>();
     Register<CameraController, TriggerToCamera, TriggerToCameraPosition, Follower, Rotator>();
     Register<ColorPalette, ColorPaletteManager, EffectsManager, SetRenderQueue>();
-    Register<UI::MenuManager, UI::MenuPanel, UI::HomeMenu, UI::InGameMenu, UI::EndGameWinMenu, UI::UiLevelBall, UI::EndGameStarHolder, EndGameLevelCounter, WorldLevelCounter, MenuButtonsHolder>();
-    Register<GameModeSelectionCanvas, GameModeSelector, NotificationSticker, GameModeNotificationSticker, SpecialLevelCanvas, SpecialLevelBallCounter, SpecialLevelBallHolderUi>();
+    Register<UI::MenuManager, UI::MenuPanel, UI::HomeMenu, UI::InGameMenu, UI::EndGameWinMenu, UI::UiLevelBall,
+             UI::EndGameStarHolder, EndGameLevelCounter, WorldLevelCounter, MenuButtonsHolder>();
+    Register<GameModeSelectionCanvas, GameModeSelector, NotificationSticker, GameModeNotificationSticker,
+             SpecialLevelCanvas, SpecialLevelBallCounter, SpecialLevelBallHolderUi>();
 }
 
 }  // namespace Game

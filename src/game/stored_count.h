@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+
 #include "engine/storage/preferences.h"
 
 namespace Game {

@@ -8,14 +8,14 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "engine/input/touch.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
-#include "engine/input/touch.h"
 #include "engine/scene/component_callbacks.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
-#include "engine/storage/preferences.h"
 
 namespace Engine {
 namespace {

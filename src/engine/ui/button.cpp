@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr double kPressRate = 40;    // Each per second.
+constexpr double kPressRate = 40;  // Each per second.
 constexpr double kReleaseRate = 14;
 constexpr double kReleaseSwing = 22;  // Radians a second: it springs a little past its size.
 

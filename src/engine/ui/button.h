@@ -20,7 +20,7 @@ public:
 
     Event<> onClick;
     bool interactable = true;
-    float pressedScale = 0.9f;                      ///< Only its picture dips: its transform is left to animators.
+    float pressedScale = 0.9f;                 ///< Only its picture dips: its transform is left to animators.
     Color disabledTint{0.8f, 0.8f, 0.82f, 1};  ///< While its own `interactable` is off.
 
 private:

@@ -16,7 +16,7 @@ constexpr float kLeastVisibleAlpha = 1.0f / 255;
 /// Spares a moving finger the search of the scenes.
 struct KnownCanvases {
     std::vector<Canvas*> inHierarchyOrder;  ///< The enabled ones.
-    std::uint64_t hierarchyVersion = 0;  ///< When the list was made: it holds for no other.
+    std::uint64_t hierarchyVersion = 0;     ///< When the list was made: it holds for no other.
 };
 
 void WalkFrom(const SceneObject& object, UiState state, Canvas::Seek seek, const Canvas::Visitor& visit) {

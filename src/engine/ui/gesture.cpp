@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kDragThreshold = 24;     // Canvas units that a finger may slip and still click.
+constexpr float kDragThreshold = 24;      // Canvas units that a finger may slip and still click.
 constexpr float kVelocityMemory = 0.05f;  // Seconds.
 
 }  // namespace

@@ -76,7 +76,11 @@ void Image::PaintShape(Painter& painter) const {
         Rect uv{-reach, reach};
         if (_fillAmount < 1) uv.max.x = Lerp(-half.x, half.x, _fillAmount);
         const Vector2 center = area.Center() + coat.offset;
-        painter.Add({{center + uv.min, center + uv.max}, uv, coat.top, coat.bottom, figure,
+        painter.Add({{center + uv.min, center + uv.max},
+                     uv,
+                     coat.top,
+                     coat.bottom,
+                     figure,
                      {coat.softness, coat.inset, coat.ringWidth, 0}},
                     UiShader::Shape);
     };

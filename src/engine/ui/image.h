@@ -29,11 +29,11 @@ public:
     Color bottomTint = kWhite;    ///< Multiplies the colour, more and more towards the bottom.
 
     ImageShape shape = ImageShape::Rectangle;
-    float radius = 0;    ///< Of the corners.
-    float softness = 0;  ///< How far the edge is blurred to each side.
-    float lip = 0;       ///< The height of a darker rim below the shape, which makes it look thick.
+    float radius = 0;     ///< Of the corners.
+    float softness = 0;   ///< How far the edge is blurred to each side.
+    float lip = 0;        ///< The height of a darker rim below the shape, which makes it look thick.
     bool hollow = false;  ///< Only the outline is drawn.
-    UiOutline outline;   ///< Inside the edge.
+    UiOutline outline;    ///< Inside the edge.
     UiShadow shadow;
 
 private:

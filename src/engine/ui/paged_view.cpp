@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kSlack = 0.25f;  // These two in pages.
 constexpr float kRestDistance = 0.0005f;
-constexpr float kSnapRate = 13;       // Per second.
-constexpr float kFlickSpeed = 500;    // Canvas units a second that turn the page however short the drag.
+constexpr float kSnapRate = 13;     // Per second.
+constexpr float kFlickSpeed = 500;  // Canvas units a second that turn the page however short the drag.
 
 }  // namespace
 

@@ -25,9 +25,9 @@ void Painter::Add(const UiQuad& quad, UiShader shader, const Texture* texture) {
                           .params1 = quad.params1};
     };
     const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
-    _list.AddQuads(corners, {.material = _materials.byShader[static_cast<int>(shader)].get(),
-                             .texture = texture,
-                             .scissor = _state.clip});
+    _list.AddQuads(
+        corners,
+        {.material = _materials.byShader[static_cast<int>(shader)].get(), .texture = texture, .scissor = _state.clip});
 }
 
 }  // namespace Engine

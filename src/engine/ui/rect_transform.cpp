@@ -14,12 +14,12 @@ struct Anchors {
 
     static Anchors FromContent(const ContentNode& node) {
         const std::pair<const char*, Anchors> places[] = {
-            {"top-left", {{0, 1}, {0, 1}}},       {"top", {{0.5f, 1}, {0.5f, 1}}},
-            {"top-right", {{1, 1}, {1, 1}}},      {"left", {{0, 0.5f}, {0, 0.5f}}},
+            {"top-left", {{0, 1}, {0, 1}}},           {"top", {{0.5f, 1}, {0.5f, 1}}},
+            {"top-right", {{1, 1}, {1, 1}}},          {"left", {{0, 0.5f}, {0, 0.5f}}},
             {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"right", {{1, 0.5f}, {1, 0.5f}}},
-            {"bottom-left", {{0, 0}, {0, 0}}},    {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-            {"bottom-right", {{1, 0}, {1, 0}}},   {"stretch", {{0, 0}, {1, 1}}},
-            {"stretch-top", {{0, 1}, {1, 1}}},    {"stretch-middle", {{0, 0.5f}, {1, 0.5f}}},
+            {"bottom-left", {{0, 0}, {0, 0}}},        {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+            {"bottom-right", {{1, 0}, {1, 0}}},       {"stretch", {{0, 0}, {1, 1}}},
+            {"stretch-top", {{0, 1}, {1, 1}}},        {"stretch-middle", {{0, 0.5f}, {1, 0.5f}}},
             {"stretch-bottom", {{0, 0}, {1, 0}}},
         };
         if (node.IsList()) return {ReadValue<Vector2>(node), ReadValue<Vector2>(node)};
@@ -40,7 +40,10 @@ void InvalidateLayoutOf(const SceneObject* object) {
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
     type.Property(
-            "anchor", [](const RectTransform& self) { return Anchors{self._anchorMin, self._anchorMax}; },
+            "anchor",
+            [](const RectTransform& self) {
+                return Anchors{self._anchorMin, self._anchorMax};
+            },
             [](RectTransform& self, Anchors anchors) { self.SetAnchors(anchors.min, anchors.max); })
         .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
         .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
@@ -49,7 +52,9 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
         .Property("size", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
         .Property(
             "margin", [](const RectTransform& self) { return Vector4(self.OffsetMin(), -self.OffsetMax()); },
-            [](RectTransform& self, Vector4 margin) { self.SetOffsets({margin.x, margin.y}, {-margin.z, -margin.w}); })
+            [](RectTransform& self, Vector4 margin) {
+                self.SetOffsets({margin.x, margin.y}, {-margin.z, -margin.w});
+            })
         .AfterLoad(&RectTransform::Apply);
 }
 

@@ -1,12 +1,12 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/utf8.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/icons.h"
 #include "engine/ui/text/text_block.h"
-#include "engine/core/utf8.h"
 
 namespace Engine {
 namespace {
@@ -20,7 +20,8 @@ void PaintLetters(Painter& painter, const TextBlock& block, Vector2 origin, Colo
                   float softness = 0) {
     if (color.a <= 0) return;
     auto& atlas = PerRun<GlyphAtlas>();
-    const Vector4 edge = Vector4(Vector2(grow, softness) / block.fontSize, 1.0f / GlyphAtlas::kPixelsPerSize, 0) / GlyphAtlas::kRange;
+    const Vector4 edge =
+        Vector4(Vector2(grow, softness) / block.fontSize, 1.0f / GlyphAtlas::kPixelsPerSize, 0) / GlyphAtlas::kRange;
     for (const TextBlock::Letter& letter : block.letters) {
         const GlyphAtlas::Entry& entry = atlas.Find(letter.character);
         const Vector2 pen = origin + letter.pen;

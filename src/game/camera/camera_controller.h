@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/animation/tween.h"
 #include "game/scene_singleton.h"
 
@@ -28,7 +29,8 @@ public:
 
     void TransitionToStartCamera(Engine::Vector3 offset = {});
     /// Replaces the move that is under way.
-    void TransitionTo(const Engine::Transform& trs, Engine::Vector3 positionOffset, float time, const Engine::Curve& curve);
+    void TransitionTo(const Engine::Transform& trs, Engine::Vector3 positionOffset, float time,
+                      const Engine::Curve& curve);
     void KillTweens();
 
 private:

@@ -20,8 +20,9 @@ void Collectible::OnTrigger() {
     if (std::exchange(Collected, true)) return;
     GameEvents::Get().OnBallEnteredCollectibleTrigger.Raise();
     _growTween.Kill();
-    _shrinkTween = Tween::Scale(GetTransform(), {},
-                                {.duration = disparitionTime, .ease = Ease::InBack, .onComplete = [self = Ref(this)] { self->OnShrunk(); }});
+    _shrinkTween = Tween::Scale(
+        GetTransform(), {},
+        {.duration = disparitionTime, .ease = Ease::InBack, .onComplete = [self = Ref(this)] { self->OnShrunk(); }});
 }
 
 void Collectible::Activate() {

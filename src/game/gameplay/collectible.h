@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/content/template.h"
 #include "engine/core/enum_names.h"
 

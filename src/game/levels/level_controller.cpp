@@ -1,6 +1,7 @@
 #include "game/levels/level_controller.h"
 
 #include <algorithm>
+
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "game/camera/trigger_to_camera.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/animation/tween.h"
 #include "game/scene_singleton.h"
 

@@ -34,7 +34,8 @@ void CatchTheStarGameModeController::DoOnBallEnteredLoseTrigger() {
     ActivateStars(*LevelManager::CurrentLevel());
 }
 
-GameModeController::HoleOutcome CatchTheStarGameModeController::DoOnBallEnteredHole(LevelController& level, const Ref<HoleController>& /*hole*/) {
+GameModeController::HoleOutcome CatchTheStarGameModeController::DoOnBallEnteredHole(
+    LevelController& level, const Ref<HoleController>& /*hole*/) {
     for (const auto& star : level.Collectibles) {
         if (star->Collected) return {.winLevel = true};
     }

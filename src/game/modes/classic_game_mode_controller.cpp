@@ -91,7 +91,8 @@ void ClassicGameModeController::DoOnLaunchedBall() {
     specialLevelCanvas->BallCounter->RemoveNextBall();
 }
 
-GameModeController::HoleOutcome ClassicGameModeController::DoOnBallEnteredHole(LevelController& level, const Ref<HoleController>& hole) {
+GameModeController::HoleOutcome ClassicGameModeController::DoOnBallEnteredHole(LevelController& level,
+                                                                               const Ref<HoleController>& hole) {
     if (!IsSpecialRewardLevel()) return {.winLevel = true};
     if (hole && hole->HasSpecialReward) OnRewardHole(level, *hole);
     return {.customAnalytics = true};

@@ -1,6 +1,7 @@
 #include "game/modes/game_mode_controller.h"
 
 #include <numeric>
+
 #include "engine/reflect/type_builder.h"
 #include "game/camera/camera_controller.h"
 #include "game/extension_methods.h"
@@ -49,8 +50,10 @@ void GameModeController::SetLevelIndex(int index) {
 
 LevelTemplate GameModeController::GetLevelTemplate() {
     if (!IsProceduralLevel()) return levelTemplates[LevelIndex()];
-    if (easyLevelTemplates.empty() || hardLevelTemplates.empty()) return ExtensionMethods::RandomElement(levelTemplates);
-    return IsIndexHardLevel() ? DrawUnplayed(hardLevelTemplates, Key("Hard")) : DrawUnplayed(easyLevelTemplates, Key("Easy"));
+    if (easyLevelTemplates.empty() || hardLevelTemplates.empty())
+        return ExtensionMethods::RandomElement(levelTemplates);
+    return IsIndexHardLevel() ? DrawUnplayed(hardLevelTemplates, Key("Hard"))
+                              : DrawUnplayed(easyLevelTemplates, Key("Easy"));
 }
 
 void GameModeController::InitializeLevel(LevelController& level) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/content/template.h"
 #include "game/modes/game_mode.h"
 

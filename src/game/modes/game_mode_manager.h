@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/modes/game_mode.h"
 #include "game/scene_singleton.h"
 

@@ -1,6 +1,7 @@
 #include "game/ui/end_game_level_counter.h"
 
 #include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "engine/reflect/type_builder.h"
 
@@ -9,7 +10,8 @@ namespace Game {
 using namespace Engine;
 
 void EndGameLevelCounter::Describe(TypeBuilder<EndGameLevelCounter>& type) {
-    type.Field("uiLevelBalls", &EndGameLevelCounter::uiLevelBalls).Method("DeactivateAll", &EndGameLevelCounter::DeactivateAll);
+    type.Field("uiLevelBalls", &EndGameLevelCounter::uiLevelBalls)
+        .Method("DeactivateAll", &EndGameLevelCounter::DeactivateAll);
 }
 
 void EndGameLevelCounter::ActivateUpToIndex(int index) const {

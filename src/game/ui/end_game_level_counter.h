@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/ui/ui_level_ball.h"
 
 namespace Game {

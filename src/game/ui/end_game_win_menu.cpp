@@ -1,6 +1,7 @@
 #include "game/ui/end_game_win_menu.h"
 
 #include <fmt/core.h>
+
 #include "engine/animation/animator.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
@@ -47,8 +48,9 @@ void EndGameWinMenu::OnWake() {
 }
 
 void EndGameWinMenu::OnStart() {
-    Tween::Scale(*tapToContinueText, tapToContinueText->LocalScale() * 1.13f,
-                 {.duration = tapToContinueScaleTime, .ease = Ease::InOutSine, .loops = TweenOptions::kForever, .yoyo = true});
+    Tween::Scale(
+        *tapToContinueText, tapToContinueText->LocalScale() * 1.13f,
+        {.duration = tapToContinueScaleTime, .ease = Ease::InOutSine, .loops = TweenOptions::kForever, .yoyo = true});
 }
 
 void EndGameWinMenu::OnActivate(bool /*immediate*/) {

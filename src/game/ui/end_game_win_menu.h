@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "game/game_flow_ids.h"
 #include "game/ui/menu_panel.h"
 

@@ -9,7 +9,8 @@ namespace Game {
 using namespace Engine;
 
 void GameModeSelectionCanvas::Describe(TypeBuilder<GameModeSelectionCanvas>& type) {
-    type.Method("CloseMenu", &GameModeSelectionCanvas::CloseMenu).Method("UpdateView", &GameModeSelectionCanvas::UpdateView);
+    type.Method("CloseMenu", &GameModeSelectionCanvas::CloseMenu)
+        .Method("UpdateView", &GameModeSelectionCanvas::UpdateView);
 }
 
 void GameModeSelectionCanvas::Initialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/ui/fading_group.h"
 
 namespace Game {

@@ -1,6 +1,7 @@
 #include "game/ui/game_mode_selector.h"
 
 #include <fmt/core.h>
+
 #include "engine/animation/animator.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/image.h"

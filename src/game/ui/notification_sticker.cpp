@@ -9,7 +9,9 @@ namespace Game {
 using namespace Engine;
 
 void NotificationSticker::Describe(TypeBuilder<NotificationSticker>& type) {
-    type.Field("image", &NotificationSticker::image).Method("Show", &NotificationSticker::Show).Method("Hide", &NotificationSticker::Hide);
+    type.Field("image", &NotificationSticker::image)
+        .Method("Show", &NotificationSticker::Show)
+        .Method("Hide", &NotificationSticker::Hide);
 }
 
 void GameModeNotificationSticker::Describe(TypeBuilder<GameModeNotificationSticker>& type) {

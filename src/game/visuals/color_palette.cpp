@@ -34,7 +34,8 @@ void ColorPalette::Describe(TypeBuilder<ColorPalette>& type) {
         .Field("trailRendererGradient", &ColorPalette::trailRendererGradient);
 
     // What older palettes call that last one.
-    type.Field("trailGradient", &ColorPalette::trailRendererGradient).Field("trail", &ColorPalette::trailRendererGradient);
+    type.Field("trailGradient", &ColorPalette::trailRendererGradient)
+        .Field("trail", &ColorPalette::trailRendererGradient);
 }
 
 }  // namespace Game

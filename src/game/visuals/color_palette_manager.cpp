@@ -31,7 +31,8 @@ public:
     /// `color` must stay where it is for as long as `life` lasts.
     void Paint(Lifetime life, Color& color, Color to, Ease ease) const {
         if (_seconds > 0) {
-            Tween::Value(std::move(life), color, to, [&color](Color now) { color = now; }, {.duration = _seconds, .ease = ease});
+            Tween::Value(std::move(life), color, to, [&color](Color now) { color = now; },
+                         {.duration = _seconds, .ease = ease});
         } else {
             color = to;
         }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/scene/component.h"
 #include "game/visuals/custom_palette_settings.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/animation/gradient.h"
 #include "engine/core/color.h"
 #include "engine/reflect/describe.h"

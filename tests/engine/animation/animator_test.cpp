@@ -30,8 +30,9 @@ protected:
     void Configure() override { Register<Lantern>(); }
 
     void Build(const std::string& controller) {
-        root = &Make("Lantern:\nchildren: [{name: Icon, at: [1, 2, 3], rotate: [0, 0, -10]}]\nAnimator:\n controller:\n  " +
-                     controller);
+        root = &Make(
+            "Lantern:\nchildren: [{name: Icon, at: [1, 2, 3], rotate: [0, 0, -10]}]\nAnimator:\n controller:\n  " +
+            controller);
         animator = root->GetComponent<Animator>();
     }
 

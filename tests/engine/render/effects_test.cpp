@@ -97,7 +97,9 @@ class DrawnEffectsTest : public Testing::DrawingTest {};
 
 TEST_F(DrawnEffectsTest, ShapesAreCutOutAndLinesFaceTheEye) {
     Make("{at: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 4.8, backgroundColor: [0, 0, 0]}}");
-    Make("ParticleSystem: {playOnEnable: true, emission: {burst: 1}, look: {shape: Ring, size: 2, colors: [[1, 0, 0]]}}");
+    Make(
+        "ParticleSystem: {playOnEnable: true, emission: {burst: 1}, look: {shape: Ring, size: 2, colors: [[1, 0, "
+        "0]]}}");
     Make("LineRenderer: {points: [[-2, 2, 0], [2, 2, 0]], color: [0, 1, 0]}");
     RunFrames();
     const Bitmap picture = Graphics::Screenshot();

@@ -22,21 +22,16 @@ using testing::ElementsAre;
 TEST(EasingsTest, EachFamilyHasItsShapeInAllThreeForms) {
     // The "In" form at 0.3, the "Out" form at 0.3 and the "InOut" form at 0.8.
     const float expected[10][3] = {
-        {0.09000f, 0.51000f, 0.92000f},
-        {0.02700f, 0.65700f, 0.96800f},
-        {0.00810f, 0.75990f, 0.98720f},
-        {0.00243f, 0.83193f, 0.99488f},
-        {0.10899f, 0.45399f, 0.90451f},
-        {0.04606f, 0.71414f, 0.95826f},
-        {0.00781f, 0.87500f, 0.99219f},
-        {-0.00122f, 0.87654f, 0.99257f},
-        {-0.21571f, 1.22331f, 1.15821f},
+        {0.09000f, 0.51000f, 0.92000f}, {0.02700f, 0.65700f, 0.96800f},  {0.00810f, 0.75990f, 0.98720f},
+        {0.00243f, 0.83193f, 0.99488f}, {0.10899f, 0.45399f, 0.90451f},  {0.04606f, 0.71414f, 0.95826f},
+        {0.00781f, 0.87500f, 0.99219f}, {-0.00122f, 0.87654f, 0.99257f}, {-0.21571f, 1.22331f, 1.15821f},
         {0.08325f, 0.68062f, 0.86350f},
     };
     for (int number = 1; number <= 30; ++number) {
         const auto easing = static_cast<EasingFunctions>(number);
         const int form = (number - 1) % 3;
-        EXPECT_NEAR(Easings::Interpolate(form == 2 ? 0.8f : 0.3f, easing), expected[(number - 1) / 3][form], 1e-4) << number;
+        EXPECT_NEAR(Easings::Interpolate(form == 2 ? 0.8f : 0.3f, easing), expected[(number - 1) / 3][form], 1e-4)
+            << number;
         EXPECT_NEAR(Easings::Interpolate(0, easing), 0, 1e-5) << number;
         EXPECT_NEAR(Easings::Interpolate(1, easing), 1, 1e-5) << number;
     }
@@ -47,7 +42,9 @@ TEST(EasingsTest, EachFamilyHasItsShapeInAllThreeForms) {
 
 TEST(InterpolationTest, CurvesRunFromZeroToOneInTheirOwnWays) {
     using Interpolation::Type;
-    const float atPointThree[] = {0.30000f, 0.45399f, 0.10899f, 0.09000f, 0.10899f, 0.16308f, 0.76142f, 0.10000f, -0.10800f, -0.09900f, 0.95100f, 0.75439f, 0.71414f, 0.87586f, 1.24500f, 0.45399f, 1.83300f, 1.53900f};
+    const float atPointThree[] = {0.30000f, 0.45399f, 0.10899f,  0.09000f,  0.10899f, 0.16308f,
+                                  0.76142f, 0.10000f, -0.10800f, -0.09900f, 0.95100f, 0.75439f,
+                                  0.71414f, 0.87586f, 1.24500f,  0.45399f,  1.83300f, 1.53900f};
     for (int number = 0; number < 18; ++number) {
         const auto type = static_cast<Type>(number);
         EXPECT_NEAR(Interpolate(type, 0), 0, 1e-5) << number;
@@ -80,14 +77,18 @@ TEST_F(ShellAnimationTest, CountsInRealTimeFromTheStartToTheVeryTarget) {
     Engine::Time::SetScale(0);
     std::vector<int> numbers;
     std::vector<Vector2> points;
-    IncrementTo(10, -3, 1, [&](int n) { numbers.push_back(n); }, [&] { numbers.push_back(99); }, EasingFunctions::Linear);
-    IncrementTo(Vector2(0), Vector2(4, 8), 0.5f, [&](Vector2 p) { points.push_back(p); }, {}, EasingFunctions::QuadraticEaseIn);
+    IncrementTo(
+        10, -3, 1, [&](int n) { numbers.push_back(n); }, [&] { numbers.push_back(99); }, EasingFunctions::Linear);
+    IncrementTo(
+        Vector2(0), Vector2(4, 8), 0.5f, [&](Vector2 p) { points.push_back(p); }, {}, EasingFunctions::QuadraticEaseIn);
     RunFrames(8);
     EXPECT_THAT(numbers, ElementsAre(10, 6, 3, 0, -3, 99));
     EXPECT_THAT(points, ElementsAre(Vector2(0), Vector2(1, 2), Vector2(4, 8)));
 
     float value = 0;
-    FloatSubCountTo(1, 7, 0, [&](float v) { value = v; }, {}, EasingFunctions::Linear).Start({});
+    FloatSubCountTo(
+        1, 7, 0, [&](float v) { value = v; }, {}, EasingFunctions::Linear)
+        .Start({});
     EXPECT_EQ(value, 7);
 }
 

@@ -13,7 +13,7 @@ namespace Engine {
 struct TextBlock {
     struct Style {
         float fontSize = 1;
-        float alignment = 0;                ///< Of the lines: 0 is left, 1 is right.
+        float alignment = 0;               ///< Of the lines: 0 is left, 1 is right.
         std::optional<float> wrapWidth{};  ///< A single word that is wider stays whole.
     };
 

@@ -83,7 +83,8 @@ float Typeface::Advance(std::u32string_view characters) {
     FT_Fixed advance = 0;
     Check(FT_Get_Advance(glyph.face, glyph.index, FT_LOAD_NO_SCALE, &advance), "measure a glyph");
     if (glyph.face == _fonts->letters.get() && next.face == glyph.face && pair.second != U' ') {
-        advance += stbtt_GetGlyphKernAdvance(&_fonts->kerning, static_cast<int>(glyph.index), static_cast<int>(next.index));
+        advance +=
+            stbtt_GetGlyphKernAdvance(&_fonts->kerning, static_cast<int>(glyph.index), static_cast<int>(next.index));
     }
     return _fonts->advances[pair] = static_cast<float>(advance) / glyph.face->units_per_EM;
 }

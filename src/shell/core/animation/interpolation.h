@@ -7,8 +7,24 @@
 namespace Dravix::Shell::Interpolation {
 
 enum class Type {
-    Lin, Sin, Cos, Exp, Smooth, Smoother, Boing, Circle, Swing, SwingIn, SwingOut, BounceOut, CircleOut, Exp10Out,
-    Swing4Out, SinOut, Swing8Out, Swing6Out
+    Lin,
+    Sin,
+    Cos,
+    Exp,
+    Smooth,
+    Smoother,
+    Boing,
+    Circle,
+    Swing,
+    SwingIn,
+    SwingOut,
+    BounceOut,
+    CircleOut,
+    Exp10Out,
+    Swing4Out,
+    SinOut,
+    Swing8Out,
+    Swing6Out
 };
 
 struct InterpolationParam {

@@ -45,7 +45,8 @@ void Save::Describe(Engine::TypeBuilder<Save>& type) {
     type.Field("name", &Save::name)
         .Field("materialNames", &Save::materialNames)
         .Field("materialColors", &Save::materialColors)
-        .AfterLoad([](Save& save) { RequireOneForEach(save.materialNames, save.materialColors.size(), "materialColors"); });
+        .AfterLoad(
+            [](Save& save) { RequireOneForEach(save.materialNames, save.materialColors.size(), "materialColors"); });
 }
 
 Save::ColorPaletteSave(std::string saveName, Engine::Color color, const Names& names) : name(std::move(saveName)) {
@@ -106,7 +107,8 @@ bool ColorPaletteScriptable::ApplySave(const Save& save) const {
 }
 
 bool ColorPaletteScriptable::ApplySave(std::string_view saveName) const {
-    const auto found = std::find_if(saves.begin(), saves.end(), [&](const Save& save) { return save.name == saveName; });
+    const auto found =
+        std::find_if(saves.begin(), saves.end(), [&](const Save& save) { return save.name == saveName; });
     return found != saves.end() && ApplySave(*found);
 }
 

@@ -4,11 +4,11 @@
 #include <locale>
 #include <stdexcept>
 
+#include "engine/core/utf8.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "engine/core/utf8.h"
 #include "shell/core/text/string_extensions.h"
 #include "shell/services/language/localized_translate.h"
 
