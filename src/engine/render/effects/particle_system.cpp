@@ -126,7 +126,7 @@ void ParticleSystem::Draw(const Particle& particle, DrawList& list, const View& 
     if (look.facing == ParticleFacing::Tumble) {
         const Quaternion roll = AngleAxis(chance.Range(0.0f, 360.0f) + turn / 4, kForward);
         rotation = roll * AngleAxis(turn, kUp);
-        const float shade = Lerp(0.78f, 1.0f, std::abs(std::cos(glm::radians(turn))));
+        const float shade = Lerp(0.85f, 1.0f, std::abs(std::cos(glm::radians(turn))));
         color = color * Color{shade, shade, shade, 1};
     }
     rotation = (look.facing == ParticleFacing::Flat ? AngleAxis(90, kRight) : view.rotation) * rotation;
