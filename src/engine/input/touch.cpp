@@ -28,8 +28,8 @@ struct Contact {
 
 struct TouchState {
     std::deque<Change> queue;
-    std::map<int, std::shared_ptr<Contact>>
-        contacts;  ///< Shared, as a listener may cancel the finger that it hears of.
+    /// Shared, as a listener may cancel the finger that it hears of.
+    std::map<int, std::shared_ptr<Contact>> contacts;
     Vector2 pointer;
     Event<Finger> fingerDown;
     Event<Finger> fingerUp;

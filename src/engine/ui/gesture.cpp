@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draggable.h"
+#include "engine/ui/event_system.h"
 
 namespace Engine {
 namespace {
@@ -31,7 +32,8 @@ void Gesture::Follow(const Finger& finger) {
         _velocity = Lerp(_velocity, finger.scaledDelta / seconds, 1 - std::exp(-seconds / kVelocityMemory));
     }
     const Vector2 travel = (finger.position - finger.startPosition) / Canvas::ScreenScale();
-    if (!_dragged && glm::length(travel) > kDragThreshold) TryToDrag(travel);
+    const float threshold = EventSystem::DragThreshold().value_or(kDragThreshold * Canvas::ScreenScale());
+    if (!_dragged && glm::distance(finger.position, finger.startPosition) > threshold) TryToDrag(travel);
     if (_dragged) _dragged->DragTo(travel);
 }
 
