@@ -1,0 +1,77 @@
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/raw_image.h"
+#include "shop/preview/renderer_3d_controller.h"
+#include "support/drawing_test.h"
+
+namespace Dravix::Shop {
+namespace {
+
+using namespace Engine;
+using Testing::IsColor;
+
+class PreviewTest : public Testing::DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        WriteContent("red.yaml",
+                     "MeshRenderer: {mesh: {Box: {size: 2}}, materials: [{shader: unlit, color: [1, 0, 0]}]}");
+        Make("Camera: {backgroundColor: [0, 0, 1]}");
+        controller = &Renderer3DController::GetOrCreate3DRenderer("Previews", true, false, false);
+    }
+
+    RawImage& MakeImage() {
+        return *Make("{Canvas: , children: [{RectTransform: {size: 800}, RawImage: }]}")
+                    .GetComponentInChildren<RawImage>();
+    }
+
+    const Template<> red{"red"};
+    Ref<Renderer3DController> controller;
+};
+
+TEST_F(PreviewTest, DrawsAnObjectIntoAnImageOnATransparentGround) {
+    controller->StartRendering("box", red, Vector2(128), MakeImage());
+    RunFrames();
+    const Bitmap screen = Graphics::Screenshot();
+    EXPECT_THAT(screen.Pixel(270, 480), IsColor({1, 0, 0, 1}));
+    EXPECT_THAT(screen.Pixel(90, 480), IsColor({0, 0, 1, 1}));
+}
+
+TEST_F(PreviewTest, ObjectsLineUpAndTexturesOnlyGrow) {
+    RawImage& image = MakeImage();
+    for (const auto& [size, side] : {std::pair(Vector2(300, 120), 512), {Vector2(200), 512}, {Vector2(600), 1024}}) {
+        controller->GetOrCreateRendererFor("box", red, size);
+        if (!image.texture) controller->StartRendering("box", image);
+        EXPECT_EQ(image.texture->Size(), Vector2Int(side));
+    }
+    EXPECT_EQ(controller->GetRenderer("box")->object3D->GetTransform().Position(), Vector3(250, 250, -210));
+
+    const auto settings = std::make_shared<CameraSettings>();
+    const auto second = controller->GetOrCreateRendererFor(red, Vector2(8), settings);
+    EXPECT_EQ(second->object3D->GetTransform().Position().x, 300);
+    EXPECT_EQ(controller->GetOrCreateRendererFor(red, Vector2(8), settings), second);
+    EXPECT_NE(controller->GetOrCreateRendererFor(red, Vector2(8)), second);
+    EXPECT_EQ(controller->GetOrCreateRendererFor(Template<>(), Vector2(8)), nullptr);
+    EXPECT_EQ(&Renderer3DController::GetOrCreate3DRenderer("Previews", true, false, false), controller.Get());
+}
+
+TEST_F(PreviewTest, AFrameAfterItsLastDisplayAnObjectIsSwitchedOffOrDestroyed) {
+    RawImage& image = MakeImage();
+    const auto renderer = controller->GetRenderer(controller->StartRenderingWithID(red, Vector2(64), image));
+    controller->StopRendering(renderer, image);
+    EXPECT_TRUE(renderer->enabled);
+    RunFrames();
+    EXPECT_FALSE(renderer->renderTexture || renderer->object3D->IsActive());
+    EXPECT_FALSE(controller->renderCamera().Owner().IsActive());
+
+    controller->DestroyNonrenderedObjects = true;
+    controller->StartRendering(renderer, image);
+    EXPECT_TRUE(image.texture);
+    controller->StopRendering(renderer, image);
+    RunFrames();
+    EXPECT_FALSE(renderer->object3D);
+    EXPECT_EQ(controller->RendererCount(), 0);
+}
+
+}  // namespace
+}  // namespace Dravix::Shop
