@@ -1,0 +1,236 @@
+#include "analytics/analytics_center.h"
+
+#include <algorithm>
+
+#include "analytics/analytics_provider_config.h"
+#include "analytics/provider_queue.h"
+#include "analytics/stamps.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/storage/preferences.h"
+#include "shell/core/log/shell_log.h"
+#include "shell/core/reflection/types_getter.h"
+#include "shell/core/text/ascii.h"
+#include "shell/services/device/device_identifier_manager.h"
+#include "shell/services/device/dravixer_checker.h"
+
+namespace Dravix::Analytics::AnalyticsCenter {
+namespace {
+
+using Providers = Shell::OrderedMap<std::string, std::unique_ptr<ProviderQueue>>;
+
+struct State {
+    Providers providers;
+    Engine::Promise<> started;
+    Engine::LifetimeSource permission;  ///< Ends when sending is switched off.
+    EventContext context;
+};
+
+State& Center() {
+    return Engine::PerRun<State>();
+}
+
+Providers GetProvidersInstances() {
+    Providers providers;
+    for (const auto& provider : Shell::TypesGetter::GetClassesThatInheritFrom<IAnalyticsProvider>()) {
+        std::unique_ptr<ProviderQueue>& queue = providers[provider->Name()];
+        if (queue) throw std::invalid_argument("Two analytics providers are named " + provider->Name() + ".");
+        queue = std::make_unique<ProviderQueue>(provider);
+    }
+    return providers;
+}
+
+void InitProvider(IAnalyticsProvider& provider) {
+    for (const auto& entry : AnalyticsProviderConfig::Instance().configurations) {
+        if (!Shell::EqualsIgnoringCase(entry->Name(), provider.Name())) continue;
+        provider.SetUserConsent(true);
+        return provider.Init(entry);
+    }
+}
+
+template <class Predicate>
+ProviderNames NamesOfEntries(Predicate matches) {
+    ProviderNames names;
+    for (const auto& entry : AnalyticsProviderConfig::Instance().configurations) {
+        if (std::invoke(matches, *entry)) names.push_back(entry->Name());
+    }
+    return names;
+}
+
+/// Runs `dispatch` once the center exists, if sending is allowed from now until then.
+Engine::Task<> WhenStarted(std::function<void()> dispatch) {
+    if (Center().permission.HasEnded()) return Engine::Task<>::Resolved();
+    return Center().started.Then([permission = Center().permission.Get(), dispatch = std::move(dispatch)] {
+        if (!permission.HasEnded()) dispatch();
+    });
+}
+
+ProviderQueue* FindQueue(const std::string& name) {
+    const auto* queue = Center().providers.Find(name);
+    return queue ? queue->get() : nullptr;
+}
+
+Engine::Task<> CallEach(ProviderNames providers, ProviderQueue::Call call) {
+    return WhenStarted([providers = std::move(providers), call = std::move(call)] {
+        for (const std::string& name : providers) {
+            if (ProviderQueue* queue = FindQueue(name)) queue->Push(call);
+        }
+    });
+}
+
+bool IsTelvanti(const std::string& providerName) {
+    return Shell::ToLower(providerName).find("telvanti") != std::string::npos;
+}
+
+std::string NewEventId() {
+    return GetCurrentUtcTimestamp() + "_" + NewGuid();
+}
+
+std::string Normalized(std::string text) {
+    std::ranges::replace(text, '_', ' ');
+    return Shell::ToLower(std::move(text));
+}
+
+int CountOccurrence(const std::string& eventName) {
+    const std::string key = "event_occurence_" + eventName;
+    const int count = Engine::Preferences::GetInt(key) + 1;
+    Engine::Preferences::SetInt(key, count);
+    return count;
+}
+
+void NormalizeEvent(std::string& key, EventParameters& parameters) {
+    using namespace EventParametersKeys;
+    key = Normalized(std::move(key));
+    RenameForbiddenKeys(parameters);
+    RemoveNulls(parameters);
+    RenameKeys(parameters, Normalized);
+
+    const EventContext& context = Context();
+    parameters[EVENT_OCC] = CountOccurrence(key);
+    if (!context.lastOpenedMenuName.empty()) parameters[MENU] = context.lastOpenedMenuName;
+    if (!context.lastModeNameStarted.empty()) parameters[MODE] = context.lastModeNameStarted;
+    if (context.lastLevelStarted >= 0) parameters[LEVEL] = context.lastLevelStarted;
+}
+
+void CompleteSendingEvent(const std::string& key, const ProviderNames& providers, float value,
+                          const EventParameters& parameters) {
+    if (providers.empty()) Engine::Log::Warning("Event " + key + " couldn't be sent because no provider was given.");
+    const std::string id = NewEventId();
+    for (const std::string& name : providers) {
+        ProviderQueue* queue = FindQueue(name);
+        if (!queue) continue;
+        EventParameters own = parameters;
+        if (IsTelvanti(name)) own["id"] = id;
+        queue->Push([key, value, own = std::move(own)](IAnalyticsProvider& to) { to.SendEvent(key, value, own); });
+    }
+}
+
+void CompleteSendingTransaction(const ProviderNames& providers, Transaction transaction) {
+    for (const std::string& name : providers) {
+        ProviderQueue* queue = FindQueue(name);
+        if (!queue) continue;
+        // These two count a purchase by its id. The providers after them get the same one.
+        if (transaction.transactionId.empty() && (IsTelvanti(name) || name == "Adjust")) {
+            transaction.transactionId = NewEventId();
+        }
+        queue->Push([transaction](IAnalyticsProvider& to) { to.SendTransaction(transaction); });
+    }
+}
+
+}  // namespace
+
+void Init() {
+    if (Center().started.IsResolved()) return;
+    Center().providers = GetProvidersInstances();
+    SetUserProperty("is Dravixer", Shell::DravixerChecker::IsDravixer());
+    for (const auto& [name, queue] : Center().providers) InitProvider(queue->Provider());
+    if (Shell::DeviceIdentifierManager::CanUseDeviceIdentifier()) {
+        SetUserProperty(std::string(EventParametersKeys::DEVICE_ID),
+                        Shell::DeviceIdentifierManager::GetDeviceIdentifier().value_or(""), GetAllProviders());
+    }
+    Center().started.Resolve();
+}
+
+void SetSendingAllowed(bool allowed) {
+    State& center = Center();
+    if (!allowed) {
+        center.permission.End();
+        for (const auto& [name, queue] : center.providers) queue->Clear();
+    } else if (center.permission.HasEnded()) {
+        center.permission.Renew();
+    }
+}
+
+void SendEvent(std::string key, const ProviderNames& providers, float value, EventParameters& parameters) {
+    if (providers.empty()) {
+        Shell::ShellLog::LogWarning(Shell::LogSource::Analytics, "No providers defined, not sending anything!");
+    }
+    NormalizeEvent(key, parameters);
+    WhenStarted([=] { CompleteSendingEvent(key, providers, value, parameters); });
+}
+
+void SendEvent(std::string key, const ProviderNames& providers, float value, EventParameters&& parameters) {
+    SendEvent(std::move(key), providers, value, parameters);
+}
+
+void SendGamePlayEvent(std::string key, float value, EventParameters& parameters) {
+    SendEvent(std::move(key), GetGamePlayProviders(), value, parameters);
+}
+
+void SendGamePlayEvent(std::string key, float value, EventParameters&& parameters) {
+    SendGamePlayEvent(std::move(key), value, parameters);
+}
+
+void SendUAEvent(std::string key, float value, EventParameters& parameters) {
+    SendEvent(std::move(key), GetUAProviders(), value, parameters);
+}
+
+void SendUAEvent(std::string key, float value, EventParameters&& parameters) {
+    SendUAEvent(std::move(key), value, parameters);
+}
+
+Engine::Task<> SendTransaction(Transaction transaction) {
+    return WhenStarted([providers = GetAllProviders(), transaction = std::move(transaction)] {
+        CompleteSendingTransaction(providers, transaction);
+    });
+}
+
+Engine::Task<> SetUserProperty(std::string key, EventValue value, ProviderNames providers) {
+    return CallEach(std::move(providers), [=](IAnalyticsProvider& to) { to.SetUserProperty(key, value); });
+}
+
+Engine::Task<> SaveUserProperties(ProviderNames providers) {
+    return CallEach(std::move(providers), &IAnalyticsProvider::SaveUserProperties);
+}
+
+ProviderNames GetAllProviders() {
+    return NamesOfEntries([](const AnalyticsConfigTemplate&) { return true; });
+}
+
+ProviderNames GetGamePlayProviders(std::string_view exceptName) {
+    return NamesOfEntries(
+        [&](const AnalyticsConfigTemplate& entry) { return entry.UseForGamePlay() && entry.Name() != exceptName; });
+}
+
+ProviderNames GetUAProviders() {
+    return NamesOfEntries(&AnalyticsConfigTemplate::UseForUA);
+}
+
+void RegisterProvidersInitCallBack(const std::string& providerName, std::function<void()> callback) {
+    if (Center().started.IsPending()) return;
+    if (const ProviderQueue* queue = FindQueue(providerName)) {
+        queue->Provider().RegisterInitializationCallBack(std::move(callback));
+    } else {
+        Engine::Log::Warning("The provider '" + providerName + "' you registered a CallBack for can't be found");
+    }
+}
+
+std::string GetCurrentUtcTimestamp() {
+    return std::to_string(UnixSeconds());
+}
+
+EventContext& Context() {
+    return Center().context;
+}
+
+}  // namespace Dravix::Analytics::AnalyticsCenter
