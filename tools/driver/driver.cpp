@@ -71,6 +71,7 @@ void Driver::RunFrames(int count) {
         } else {
             runtime.RunBackgroundFrame(kFrameSeconds);
         }
+        onFrameEnded.Raise();
     }
 }
 

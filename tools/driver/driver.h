@@ -45,6 +45,7 @@ public:
     /// frame run.
     Engine::Event<> onNewRuntime;
     Engine::Event<> onSceneLoaded;
+    Engine::Event<> onFrameEnded;
 
     /// Starts the app and runs its first frame. If it runs already, it first quits in good order.
     void Start();

@@ -56,10 +56,11 @@ TEST_F(Rolling, NoShotPassesAWallOrSkipsATriggerAndEachBouncesAlike) {
 
 TEST_F(Rolling, GoesRoundALoopOnlyWhenFastEnough) {
     Make("Track: {width: 4, path: [{straight: 6}, {loop: 4}, {straight: 200}]}");
+    float highest = 0;
+    probe->onStep = [&] { highest = std::max(highest, BallPosition().y); };
     for (float speed = 26; speed <= 60; ++speed) {
         SCOPED_TRACE(speed);
-        float highest = 0;
-        probe->onStep = [&] { highest = std::max(highest, BallPosition().y); };
+        highest = 0;
         Shoot({0, 0.5f, 1}, {0, 0, speed});
         RunSeconds(2);
         EXPECT_NEAR(highest, 7.5f, 0.1f);
