@@ -1,0 +1,167 @@
+// The whole game at 540 x 960. The targets: 35 µs for a frame's work with the ball rolling, 6 ms to draw a frame,
+// 16 ms for the worst frame, twice a bare window's time to the first frame and 30 MB above its memory, and a level
+// 500 within 5 % of level 20. Memory is that of the process, so run those benchmarks one at a time.
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "driver/golfer.h"
+#include "driver/levels.h"
+#include "engine/render/graphics.h"
+#include "game/game_events.h"
+#include "game/gameplay/ball.h"
+#include "game/levels/level_manager.h"
+#include "platform/desktop/gl_window.h"
+
+namespace {
+
+using namespace Engine;
+using Holmira::Golfer;
+using Platform::GlWindow;
+
+template <class Action>
+double SecondsFor(Action action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// A window on the desktop if there is one, and else off screen.
+GlWindow OpenWindow() {
+    return {std::getenv("DISPLAY") ? GlWindow::Mode::Shown : GlWindow::Mode::Offscreen, RunSettings{}.screenSize};
+}
+
+void Show(GlWindow& window) {
+    Graphics::DrawFrame();
+    window.Present();
+}
+
+void FirstFrameOfABareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        GlWindow window = OpenWindow();
+        const Runtime nothingToDraw({});
+        Show(window);
+        state.counters["MB"] = ResidentMegabytes();
+    }
+}
+
+void FirstFrameOfTheGame(benchmark::State& state) {
+    for (auto _ : state) {
+        GlWindow window = OpenWindow();
+        Golfer game;
+        game.Start();
+        Show(window);
+        state.counters["MB"] = ResidentMegabytes();
+    }
+}
+
+/// The mean seconds of a frame while the ball is on its winning way.
+double TimeAShot(Golfer& game) {
+    game.Solve();
+    int frames = 0;
+    const double seconds = SecondsFor([&] {
+        for (; game.Ball().IsTraveling && frames < 600; ++frames) game.RunFrames();
+    });
+    return seconds / std::max(frames, 1);
+}
+
+void FrameWithTheBallRolling(benchmark::State& state) {
+    Golfer game;
+    for (auto _ : state) {
+        game.StartOn("classic_03");
+        state.SetIterationTime(TimeAShot(game));
+    }
+}
+
+double TimeDrawing(GlWindow& window) {
+    constexpr int kFrames = 20;
+    Show(window);  // Shaders and meshes are made for their first frame.
+    return SecondsFor([&] {
+               for (int frame = 0; frame < kFrames; ++frame) Show(window);
+           }) /
+           kFrames;
+}
+
+void DrawTheBusiestLevel(benchmark::State& state) {
+    GlWindow window = OpenWindow();
+    Golfer game;
+    game.Start();
+    for (auto _ : state) {
+        std::pair<double, std::string> slowest;
+        for (const std::string& level : Holmira::ListedLevels()) {
+            game.StartOn(level);
+            game.Wait(1);
+            slowest = std::max(slowest, {TimeDrawing(window), level});
+        }
+        state.SetIterationTime(slowest.first);
+        state.SetLabel(slowest.second);
+    }
+}
+
+void DrawTheShop(benchmark::State& state) {
+    GlWindow window = OpenWindow();
+    Golfer game;
+    game.Start();
+    game.Wait(1);
+    game.Tap("Shop");
+    game.Wait(1);
+    for (auto _ : state) state.SetIterationTime(TimeDrawing(window));
+}
+
+/// The counters are the worst frames, drawing included, in milliseconds.
+void WorstFrames(benchmark::State& state) {
+    GlWindow window = OpenWindow();
+    Golfer game;
+    const auto watch = [&](const char* name, int frames, auto&& begin) {
+        double worst = SecondsFor(begin);
+        while (frames-- > 0) worst = std::max(worst, SecondsFor([&] { game.RunFrames(), Show(window); }));
+        state.counters[name] = worst * 1000;
+    };
+    for (auto _ : state) {
+        game.Start();
+        watch("start", 60, [] {});
+        watch("win", 300, [&] { game.Solve(); });
+        watch("levelChange", 90, [&] { game.Tap("Continue"); });
+        watch("openShop", 60, [&] { game.Tap("Shop"); });
+    }
+}
+
+/// The counters are the memory and a resting frame's time at level 500, in shares of those at level 20.
+void Level500AgainstLevel20(benchmark::State& state) {
+    Golfer game;
+    const auto measureAt = [&](int level) {
+        while (Game::LevelManager::GlobalLevelIndex() < level) {
+            Game::GameEvents::Get().OnClickedTapToContinueEndGame.Raise();
+            game.Wait(1.5);
+        }
+        constexpr int kFrames = 100'000;
+        return std::pair(ResidentMegabytes(), SecondsFor([&] { game.RunFrames(kFrames); }));
+    };
+    for (auto _ : state) {
+        game.Start();
+        const auto [earlyMemory, earlyTime] = measureAt(20);
+        const auto [lateMemory, lateTime] = measureAt(500);
+        state.counters["memory"] = lateMemory / earlyMemory;
+        state.counters["frameTime"] = lateTime / earlyTime;
+    }
+}
+
+BENCHMARK(FirstFrameOfABareWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrameOfTheGame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameWithTheBallRolling)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawTheBusiestLevel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawTheShop)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WorstFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(Level500AgainstLevel20)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
