@@ -52,7 +52,9 @@ bool PlayerController::InGame() {
 
 bool PlayerController::CanShoot() const {
     const Ref<GameModeController> mode = GameModeManager::Instance()->GetCurrentGameModeController();
-    return !ball->IsTraveling && !LevelManager::InTransition() && mode->HasBallToPlay();
+    // The win screen keeps fingers off the course only once it has faded in.
+    const bool hasWon = _didFirstInput && !_inGame;
+    return !hasWon && !ball->IsTraveling && !LevelManager::InTransition() && mode->HasBallToPlay();
 }
 
 void PlayerController::ResetBall() {
