@@ -7,10 +7,10 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftmodapi.h>
 #include <stb_truetype.h>
 
 #include "engine/content/content_files.h"
+#include "engine/ui/text/distance_field.h"
 
 namespace Engine {
 namespace {
@@ -91,21 +91,21 @@ float Typeface::Advance(std::u32string_view characters) {
 
 Typeface::Field Typeface::Render(char32_t character, int pixelsPerSize, int spread) {
     const auto [face, index] = _fonts->Find(character);
-    // The field is taken from a bitmap of the glyph: taken from the outline, it breaks where contours overlap.
-    Check(FT_Property_Set(_fonts->library.get(), "bsdf", "spread", &spread), "set the spread");
     Check(FT_Set_Pixel_Sizes(face, 0, pixelsPerSize), "set the size");
     Check(FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER), "draw a glyph");
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0) return {};
-    Check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF), "make a distance field");
 
-    const Vector2Int size(bitmap.width, bitmap.rows);
+    const Vector2Int size = Vector2Int(bitmap.width, bitmap.rows) + 2 * spread;
     Bitmap distances(size, Bitmap::Format::Alpha);
-    for (std::ptrdiff_t row = 0; row < size.y; ++row) {
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, size.x, &distances.Bytes()[(size.y - 1 - row) * size.x]);
+    for (std::ptrdiff_t row = 0; row < bitmap.rows; ++row) {
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
+                    &distances.Bytes()[(size.y - 1 - spread - row) * size.x + spread]);
     }
+    ToDistanceField(distances, spread);
+
     const auto scale = static_cast<float>(pixelsPerSize);
-    Vector2 corner = Vector2(face->glyph->bitmap_left, face->glyph->bitmap_top - size.y) / scale;
+    Vector2 corner = Vector2(face->glyph->bitmap_left - spread, face->glyph->bitmap_top + spread - size.y) / scale;
     // An icon fills a square on the baseline. It is lowered, to be centred on the capitals.
     if (face == _fonts->icons.get()) corner.y -= (1 - kCapitalHeight) / 2;
     return {std::move(distances), {corner, corner + Vector2(size) / scale}};
