@@ -18,7 +18,7 @@ struct RaycastHit {
 
 namespace Physics {
 
-/// The nearest solid collider along a ray. Triggers let it through.
+/// The nearest solid collider along a ray. Triggers let it through, as do the layers that the default one ignores.
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
                                   float maxDistance = std::numeric_limits<float>::infinity());
 

@@ -6,7 +6,9 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/physics/volume.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine {
 namespace {
@@ -128,6 +130,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     for (Volume* volume : _volumes) {
         volume->Follow();
         if (volume->IsTrigger() || !volume->HasSize()) continue;
+        if (!PhysicsSettings::Get().Meet({}, volume->GetCollider().Owner().layer)) continue;
         if (auto hit = CastAt(*volume, origin, direction, nearest ? nearest->distance : maxDistance)) nearest = hit;
     }
     return nearest;
