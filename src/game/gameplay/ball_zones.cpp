@@ -55,6 +55,8 @@ void SpeedBooster::Describe(TypeBuilder<SpeedBooster>& type) {
 void SpeedBooster::OnWake() {
     GameEvents::Get().OnClickedResetButton.Add(this, &SpeedBooster::Recharge);
     GameEvents::Get().OnBallEnteredLoseTrigger.Add(this, &SpeedBooster::Recharge);
+    // The ball leaves only a frame after the reset button, and may use up the new charge meanwhile.
+    GameEvents::Get().OnLaunchedBall.Add(this, &SpeedBooster::Recharge);
 }
 
 void SpeedBooster::Push(TriggerType moment, const Collider& other) {
