@@ -50,7 +50,6 @@ void StartReady(Golfer& golfer, const std::string& level) {
 ShotSpace PrepareLevel(Golfer& golfer, const std::string& level) {
     StartReady(golfer, level);
     const double period = MeasureCoursePeriod(golfer);
-    WatchShot(golfer, {0, -150});  // Binds the libraries' symbols once, and not again in every forked copy.
 
     StartReady(golfer, level);
     golfer.RunFrames(kFirstShotFrame - 1 - golfer.LevelAge());

@@ -10,7 +10,7 @@ namespace {
 using namespace Engine;
 
 constexpr int kBorder = 16;
-constexpr int kDotRadius = 7;
+constexpr int kDotRadius = 10;
 
 Color ColorOf(const ShotResult& result) {
     const std::array<Color, 3> holes{{{0.2f, 0.72f, 0.35f}, {0.2f, 0.5f, 0.92f}, {0.98f, 0.62f, 0.1f}}};

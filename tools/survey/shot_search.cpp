@@ -10,11 +10,12 @@ namespace {
 using namespace Engine;
 
 // The coarse grid, in pixels. Each row is shifted against the last, so that no narrow ray of wins slips through.
-constexpr int kGridStep = 15;
-constexpr int kRowShift = 4;
+constexpr int kGridStep = 21;
+constexpr int kRowShift = 5;
 
 /// Further passes fill the gaps of the first, while a hole has too few wins to go by.
-constexpr int kMostGridPasses = 4;
+constexpr int kMostGridPasses = 9;
+constexpr int kEnoughWins = 8;
 
 constexpr int kMomentsInAPeriod = 8;
 constexpr std::size_t kMostSeeds = 4;
@@ -75,7 +76,10 @@ double ShotSearch::ShareOfWins(int hole) const {
 // Each candidate is taken to be as good as the known misses allow. Only the best is put to the test, until it
 // either falls behind another or every drag within its margin has been played.
 std::optional<BestShot> ShotSearch::FindBest(int hole) {
-    for (int pass = 1; pass < kMostGridPasses && Seeds(hole).size() < 2; ++pass) PlayGrid(pass);
+    const auto wins = [hole](const PlayedShot& played) { return WinsCleanly(played, hole); };
+    for (int pass = 1; pass < kMostGridPasses && std::ranges::count_if(_played, wins) < kEnoughWins; ++pass) {
+        PlayGrid(pass);
+    }
     std::vector<Candidate> candidates = CandidatesAround(Seeds(hole));
 
     for (std::size_t heeded = 0;;) {
@@ -105,7 +109,7 @@ std::optional<BestShot> ShotSearch::FindBest(int hole) {
 }
 
 void ShotSearch::PlayGrid(int pass) {
-    const Vector2Int offset = Vector2Int(pass % 2, (pass + 1) / 2 % 2) * (kGridStep / 2);
+    const Vector2Int offset = Vector2Int(pass % 3, (pass + pass / 3) % 3) * (kGridStep / 3);
     const int columns = static_cast<int>(_space.reach.x) / kGridStep + 2;
     std::vector<Shot> grid;
     for (int row = 0; row * kGridStep < _space.reach.y; ++row) {

@@ -28,7 +28,7 @@ struct BestShot {
 class ShotSearch {
 public:
     /// A margin is not proven beyond this.
-    static constexpr int kEnoughMargin = 10;
+    static constexpr int kEnoughMargin = 8;
 
     /// Plays the coarse grid.
     ShotSearch(ShotSpace space, PlayShots play);
