@@ -1,0 +1,128 @@
+#include "game/game_events.h"
+#include "game/gameplay/hole_controller.h"
+#include "game/inventory_manager.h"
+#include "game/ui/special_level_ball_counter.h"
+#include "game/visuals/color_palette_manager.h"
+#include "golf_test.h"
+
+namespace Game {
+namespace {
+
+using namespace Engine;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class RewardLevelTest : public GolfTest {
+protected:
+    RewardLevelTest() {
+        StartOnPlainCourse("reward_plain",
+                           "  - {use: templates/hole, at: [6, 0, 8], HoleController: {difficultyType: Hard}}");
+    }
+
+    void MissThreeTimes() {
+        for (int ball = 0; ball < 3; ++ball) ShootAndReset();
+    }
+
+    static int BallIcons() { return BallsShown<SpecialLevelBallHolderUi>(); }
+};
+
+TEST_F(RewardLevelTest, AHolePaysOnceAndWinsNothing) {
+    const Ref<HoleController> hole = LevelManager::CurrentLevel()->Holes.front();
+    Shoot(kIntoTheCup);
+    EXPECT_EQ(InventoryManager::CoinAmount(), hole->CoinAmount());
+    EXPECT_EQ(State(), GameStates::InGame);
+    EXPECT_TRUE(BallIsAtTheStart());
+
+    Shoot(kIntoTheCup);
+    EXPECT_EQ(PlayerController::Instance()->BallFallCount, 1) << "The ball rolls over the closed cup";
+    GameEvents::Get().OnBallEnteredHole.Raise(hole);
+    EXPECT_EQ(InventoryManager::CoinAmount(), hole->CoinAmount());
+    EXPECT_EQ(Classic().specialLevelData.BallsInHole, 1);
+}
+
+TEST_F(RewardLevelTest, EachShotTakesABallAndWithNoneLeftNoneIsPlayed) {
+    for (const int left : {2, 1, 0}) {
+        EXPECT_THAT(Buttons(), Not(Contains("NoThanks")));
+        ShootAndReset();
+        EXPECT_EQ(BallIcons(), left);
+    }
+    EXPECT_THAT(Buttons(), IsSupersetOf({"GetBalls", "NoThanks"}));
+
+    // For a moment after the tiles have closed, nothing covers the course.
+    Tap("Modes");
+    Tap("CloseModes");
+    Golfer::Shoot(kIntoTheCup);
+    EXPECT_FALSE(Ball().IsTraveling);
+    EXPECT_EQ(Classic().specialLevelData.BallsLaunched, 3);
+}
+
+TEST_F(RewardLevelTest, TheOfferOfMoreBallsReturnsAfterTheTilesAndTheShop) {
+    MissThreeTimes();
+    Tap("Modes");
+    Tap("Classic");
+    Wait(1);
+    EXPECT_THAT(Buttons(), IsSupersetOf({"GetBalls", "NoThanks"}));
+
+    GameEvents::Get().OnOpenShop.Raise();
+    Wait(1);
+    EXPECT_THAT(Buttons(), Not(Contains("NoThanks")));
+    GameEvents::Get().OnCloseShop.Raise();
+    Wait(1);
+    EXPECT_THAT(Buttons(), IsSupersetOf({"GetBalls", "NoThanks"}));
+    EXPECT_EQ(BallIcons(), 0);
+}
+
+TEST_F(RewardLevelTest, ItIsLeftOnceForTheRegularLevelOfItsIndex) {
+    MissThreeTimes();
+    Tap("NoThanks");
+    GameEvents::Get().OnClickedSpecialLevelNoThanks.Raise();
+    Wait(2);
+    EXPECT_EQ(Level(), "classic_06");
+    EXPECT_EQ(State(), GameStates::Home);
+    EXPECT_EQ(ColorPaletteManager::CurrentPaletteIndex(), 1);
+    EXPECT_THAT(Buttons(), Not(Contains("NoThanks")));
+}
+
+TEST_F(RewardLevelTest, TheNextOneOpensWithThreeBallsAgain) {
+    Wait(1);
+    EXPECT_EQ(BallIcons(), 3);
+    MissThreeTimes();
+    Tap("NoThanks");
+    WaitUntilReady();
+    Classic().SetLevelIndex(9);
+    FinishLevel();
+    Wait(1.5);
+    ASSERT_EQ(Level(), "reward_plain");
+    EXPECT_EQ(BallIcons(), 3);
+    MissThreeTimes();
+    EXPECT_THAT(Buttons(), Contains("NoThanks"));
+}
+
+TEST_F(RewardLevelTest, QuittingForfeitsItButBeingKilledDoesNot) {
+    ShootAndReset();
+    Kill();
+    Start();
+    EXPECT_THAT(Level(), testing::StartsWith("reward_"));
+    Wait(1);
+    EXPECT_EQ(BallIcons(), 3);
+    MissThreeTimes();
+    EXPECT_THAT(Buttons(), Contains("NoThanks"));
+    Start();
+    EXPECT_EQ(Level(), "classic_06");
+}
+
+TEST_F(RewardLevelTest, AChangeOfModeForfeitsIt) {
+    GameModeManager::Instance()->UnlockBoosterGameMode();
+    ChooseMode("Booster");
+    ChooseMode("Classic");
+    EXPECT_EQ(Level(), "classic_06");
+}
+
+TEST_F(RewardLevelTest, TheTimeSpentCountsWholeMinutesToo) {
+    Wait(75.5);
+    EXPECT_EQ(Classic().specialLevelData.SecondsSinceStart(), 75);
+}
+
+}  // namespace
+}  // namespace Game
