@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include "devconsole/register_types.h"
+#include "engine/console/console.h"
 #include "engine/register_types.h"
 #include "engine/scene/scenes.h"
 #include "game/register_types.h"
@@ -17,6 +19,7 @@ void RegisterTypes() {
     Dravix::Shell::RegisterCoreTypes();
     Dravix::GameFlow::RegisterTypes();
     Dravix::Shell::RegisterServiceTypes();
+    Dravix::DevConsole::RegisterTypes();
     Game::RegisterTypes();
 }
 
@@ -32,11 +35,14 @@ void StartUp(const Platform::DesktopOptions& options) {
     Platform::ProvideDesktopServices(options);
 
     Dravix::Shell::OnlineLogger::InstantiateOnGameStart();
+    const bool isStaff = Dravix::Shell::DravixerChecker::IsDravixer();
+    if (isStaff) Engine::Console::CaptureLog();
 
     LoadKeptObjects();
     Engine::Scenes::Load("game");
 
     Dravix::Shell::DravixerChecker::OnGameStartStatic();
+    if (isStaff) Engine::Console::LoadScene();
 }
 
 }  // namespace Holmira

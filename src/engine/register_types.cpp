@@ -3,6 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/console/console.h"
 #include "engine/geometry/mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
     RegisterRenderTypes();
     RegisterSlabTypes();
     RegisterUiTypes();
+    Console::RegisterTypes();
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "game/camera/camera_controller.h"
 #include "game/camera/movers.h"
 #include "game/camera/trigger_to_camera.h"
+#include "game/commands/console_commands.h"
 #include "game/game_manager.h"
 #include "game/gameplay/aim_indicator.h"
 #include "game/gameplay/aim_indicator_line.h"
@@ -49,6 +50,7 @@ void RegisterTypes() {
              ChangeBallLayer, SpeedBooster, Collectible, CollectibleMover, ExplodeBowling>();
     Register<GameModeManager, GameModeController, ClassicGameModeController, CatchTheStarGameModeController,
              BoosterGameModeController>();
+    Register<SetLevelIndexCommand, UnlockBoosterGameMode, UnlockCatchTheStarGameMode>();
     Register<CameraController, TriggerToCamera, TriggerToCameraPosition, Follower, Rotator>();
     Register<ColorPalette, ColorPaletteManager, EffectsManager, SetRenderQueue>();
     Register<UI::MenuManager, UI::MenuPanel, UI::HomeMenu, UI::InGameMenu, UI::EndGameWinMenu, UI::UiLevelBall,

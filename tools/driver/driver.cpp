@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "app/start_up.h"
+#include "engine/console/console.h"
 #include "engine/core/app.h"
 #include "engine/input/touch.h"
 #include "engine/render/graphics.h"
@@ -25,6 +26,21 @@ constexpr double kFrameSeconds = 1.0 / Driver::kFramesPerSecond;
 
 int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Driver::kFramesPerSecond));
+}
+
+struct Pressable {
+    std::string name;
+    Vector2 middle;
+};
+
+/// The UI's buttons, and the rows of the console while it is open.
+std::vector<Pressable> Pressables() {
+    std::vector<Pressable> all;
+    for (const auto& [button, middle] : Ui::PressableButtons()) all.push_back({button->Name(), middle});
+    for (const Console::Row& row : Console::VisibleRows()) {
+        if (row.pressable) all.push_back({row.text, row.middle});
+    }
+    return all;
 }
 
 }  // namespace
@@ -104,20 +120,24 @@ void Driver::Drag(Vector2 from, Vector2 to, int steps) {
 }
 
 void Driver::Tap(std::string_view button) {
-    for (const Ui::PressableButton& pressable : Ui::PressableButtons()) {
-        if (pressable.button->Name() == button) return Drag(pressable.middle, pressable.middle, 0);
+    for (const Pressable& pressable : Pressables()) {
+        if (pressable.name == button) return Drag(pressable.middle, pressable.middle, 0);
     }
     throw std::runtime_error(fmt::format("A finger cannot press a button named '{}' now", button));
 }
 
 std::vector<std::string> Driver::Buttons() const {
     std::vector<std::string> names;
-    for (const Ui::PressableButton& pressable : Ui::PressableButtons()) names.push_back(pressable.button->Name());
+    for (const Pressable& pressable : Pressables()) names.push_back(pressable.name);
     return names;
 }
 
 std::vector<std::string> Driver::Texts() const {
-    return Ui::VisibleTexts();
+    std::vector<std::string> texts = Ui::VisibleTexts();
+    for (const Console::Row& row : Console::VisibleRows()) {
+        if (!row.pressable) texts.push_back(row.text);
+    }
+    return texts;
 }
 
 Bitmap Driver::Screenshot() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/runtime.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/touch.h"
 #include "engine/render/graphics.h"
 #include "platform/desktop/gl_window.h"
@@ -21,6 +22,16 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kMouseFinger = -1;
 constexpr int kMinimisedFrameMilliseconds = 200;
+
+void OnKeyDown(SDL_Keycode pressed) {
+    constexpr std::pair<SDL_Keycode, EditKey> kKeys[] = {
+        {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
+        {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},     {SDLK_END, EditKey::End},
+        {SDLK_RETURN, EditKey::Enter}};
+    for (const auto& [code, key] : kKeys) {
+        if (code == pressed) Keyboard::Typed().Raise(key);
+    }
+}
 
 class WindowLoop {
 public:
@@ -56,6 +67,8 @@ private:
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
                 case SDL_FINGERUP: OnFinger(event.tfinger); break;
+                case SDL_TEXTINPUT: Keyboard::Typed().Raise(std::string(event.text.text)); break;
+                case SDL_KEYDOWN: OnKeyDown(event.key.keysym.sym); break;
                 default: break;
             }
         }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dravix::DevConsole {
+
+void RegisterTypes();
+
+}  // namespace Dravix::DevConsole
