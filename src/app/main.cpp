@@ -26,7 +26,7 @@ void Play() {
 
     Engine::Runtime runtime(std::move(settings));
     Engine::Log::Stream().Add(PrintIfSerious);
-    Holmira::StartUp({.opensBrowser = true});
+    Holmira::StartUp({.opensBrowser = true, .usesTimeZone = true});
     Platform::RunWindowLoop(window, runtime);
 }
 

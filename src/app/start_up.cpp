@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include "ads/register_types.h"
+#include "consent/register_types.h"
 #include "devconsole/register_types.h"
 #include "engine/console/console.h"
 #include "engine/register_types.h"
@@ -19,6 +21,8 @@ void RegisterTypes() {
     Dravix::Shell::RegisterCoreTypes();
     Dravix::GameFlow::RegisterTypes();
     Dravix::Shell::RegisterServiceTypes();
+    Dravix::Consent::RegisterTypes();
+    Dravix::Ads::RegisterTypes();
     Dravix::DevConsole::RegisterTypes();
     Game::RegisterTypes();
 }

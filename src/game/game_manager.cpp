@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/monetization_manager.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -64,6 +65,9 @@ void GameManager::OnEnable() {
 
 void GameManager::OnStart() {
     App::SetTargetFrameRate(targetFrameRate);
+    Dravix::Ads::MonetizationManager::Instance().Init().Then([](bool started) {
+        if (!started) Log::Error("Monetization Manager initialization failed.");
+    });
     SetLastLogInDate(Today());
 }
 

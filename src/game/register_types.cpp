@@ -5,6 +5,8 @@
 #include "game/camera/movers.h"
 #include "game/camera/trigger_to_camera.h"
 #include "game/commands/console_commands.h"
+#include "game/engagement/my_local_notification_handler.h"
+#include "game/engagement/rating_popup_manager.h"
 #include "game/game_manager.h"
 #include "game/gameplay/aim_indicator.h"
 #include "game/gameplay/aim_indicator_line.h"
@@ -52,6 +54,7 @@ void RegisterTypes() {
              BoosterGameModeController>();
     Register<SetLevelIndexCommand, UnlockBoosterGameMode, UnlockCatchTheStarGameMode>();
     Register<CameraController, TriggerToCamera, TriggerToCameraPosition, Follower, Rotator>();
+    Register<RatingPopupManager, MyLocalNotificationHandler>();
     Register<ColorPalette, ColorPaletteManager, EffectsManager, SetRenderQueue>();
     Register<UI::MenuManager, UI::MenuPanel, UI::HomeMenu, UI::InGameMenu, UI::EndGameWinMenu, UI::UiLevelBall,
              UI::EndGameStarHolder, EndGameLevelCounter, WorldLevelCounter, MenuButtonsHolder>();

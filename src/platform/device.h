@@ -33,6 +33,8 @@ class Device {
 public:
     virtual ~Device() = default;
 
+    virtual std::string ProductName() const = 0;
+    virtual std::string CompanyName() const = 0;
     virtual std::string BundleId() const = 0;
     virtual std::string AppVersion() const = 0;
     virtual InstallMode GetInstallMode() const = 0;

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/icon_texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/page_dots.h"
 #include "engine/ui/paged_view.h"
@@ -19,7 +20,7 @@ namespace Engine {
 
 void RegisterUiTypes() {
     Register<RectTransform, Canvas, CanvasGroup, RectClip, Image, RawImage, Text, Button, GridLayout, StackLayout,
-             ScrollView, PagedView, PageDots>();
+             ScrollView, PagedView, PageDots, IconTexture>();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "game/modes/classic_game_mode_controller.h"
 
+#include "ads/monetization_manager.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/storage/preferences.h"
 #include "game/game_events.h"
@@ -100,6 +101,12 @@ GameModeController::HoleOutcome ClassicGameModeController::DoOnBallEnteredHole(L
 
 void ClassicGameModeController::OnClickedGetMoreBalls() {
     ++specialLevelData.RewardedsWatched;
+    const auto refill = [self = Ref(this)] {
+        if (!self) return;
+        self->BallCount = kBallsPerRound;
+        self->specialLevelCanvas->HideNoMoreBallsPopup();
+    };
+    Dravix::Ads::MonetizationManager::Instance().DisplayRewarded("FreeSkinPopup", refill, true);
 }
 
 void ClassicGameModeController::OnRewardHole(LevelController& level, HoleController& hole) {

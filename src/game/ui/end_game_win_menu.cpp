@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/monetization_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
@@ -100,7 +101,18 @@ void EndGameWinMenu::OnClickedNextLevel(bool forceClick) {
 
     _continued = true;
     SetLevelCountSinceFreeSkinPopup(LevelCountSinceFreeSkinPopup() + 1);
+    TryToShowInterstitial();
     GameEvents::Get().OnClickedTapToContinueEndGame.Raise();
+}
+
+void EndGameWinMenu::TryToShowInterstitial() {
+    auto& monetization = Dravix::Ads::MonetizationManager::Instance();
+    if (!monetization.IsConditionalDisplay()) {
+        return Log::Info("EndGame: Minimum time between two interstitials not passed yet.");
+    }
+    monetization.DisplayInterstitial("OnClickedNextLevel", true, true).Catch([](const std::exception& error) {
+        Log::Error(error.what());
+    });
 }
 
 }  // namespace Game::UI

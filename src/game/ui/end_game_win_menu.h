@@ -37,6 +37,9 @@ public:
 
     void OnClickedTapToContinueButton() { OnClickedNextLevel(false); }
 
+    /// Asks for an interstitial if one is due, and does not wait for it.
+    static void TryToShowInterstitial();
+
 private:
     int SetStateId() const override { return GameStates::EndWin; }
     void OnWake() override;

@@ -18,7 +18,9 @@ Engine::Task<AdvertisingIdentifier> AnswerNextFrame(std::string id) {
 }  // namespace
 
 void DesktopDevice::Describe(Engine::TypeBuilder<DesktopDevice>& type) {
-    type.Field("bundleId", &DesktopDevice::bundleId)
+    type.Field("productName", &DesktopDevice::productName)
+        .Field("companyName", &DesktopDevice::companyName)
+        .Field("bundleId", &DesktopDevice::bundleId)
         .Field("appVersion", &DesktopDevice::appVersion)
         .Field("installMode", &DesktopDevice::installMode)
         .Field("model", &DesktopDevice::model)

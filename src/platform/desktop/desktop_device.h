@@ -15,6 +15,8 @@ public:
     /// Makes the resource the run's `Device`. What is changed in the result shows at once.
     static DesktopDevice& Provide();
 
+    std::string productName = "Holmira";
+    std::string companyName = "Dravix";
     std::string bundleId = "com.dravix.holmira";
     std::string appVersion = "1.0.0";
     InstallMode installMode = InstallMode::Store;
@@ -25,6 +27,8 @@ public:
     std::string advertisingId;
     std::vector<std::string> permissions;
 
+    std::string ProductName() const override { return productName; }
+    std::string CompanyName() const override { return companyName; }
     std::string BundleId() const override { return bundleId; }
     std::string AppVersion() const override { return appVersion; }
     InstallMode GetInstallMode() const override { return installMode; }

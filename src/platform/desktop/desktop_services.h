@@ -8,6 +8,7 @@ struct DesktopOptions {
     bool staff = false;         ///< The install is one of the studio's own.
     bool noFill = false;        ///< The ad network has nothing to show.
     bool opensBrowser = false;  ///< A link really opens, besides going to the outbox.
+    bool usesTimeZone = false;  ///< The machine's own time zone may put the device in Europe.
 };
 
 /// Gives the current run a stand-in for each of the phone's plug-ins and vendor SDKs.

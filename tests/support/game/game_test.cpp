@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
+#include "ads/ads_config_provider.h"
 #include "driver/levels.h"
+#include "game/engagement/rating_popup_manager.h"
 #include "game/levels/level_controller.h"
 #include "game/levels/level_manager.h"
 #include "platform/desktop/outbox.h"
@@ -13,6 +16,12 @@ namespace Testing {
 GameTest::GameTest() {
     options.dataFolder = dataFolder.Path();
     options.overlay = contentFolder.Path();
+    onSceneLoaded.Add([this] {
+        if (allowsInterruptions) return;
+        constexpr int kNever = std::numeric_limits<int>::max();
+        Dravix::Ads::AdsConfigProvider::Instance().timeBetweenAds = kNever;
+        if (const auto rating = Game::RatingPopupManager::Instance()) rating->targetLevelCountSinceLastPopup = kNever;
+    });
 }
 
 void GameTest::TearDown() {

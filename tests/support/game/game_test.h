@@ -39,6 +39,9 @@ protected:
     /// The calls in the outbox so far: all, or those to one receiver.
     std::vector<Dravix::Shell::JSONNode> Outbox(std::string_view to = {}) const;
 
+    /// Whether wins bring interstitials and the rating dialog, as they do for a player. Read by `Start`.
+    bool allowsInterruptions = false;
+
     TemporaryFolder dataFolder;
     TemporaryFolder contentFolder;
 

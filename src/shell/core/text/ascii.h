@@ -23,6 +23,20 @@ inline std::string ToLower(std::string text) {
     return text;
 }
 
+/// The text with the letters a to z in upper case.
+inline std::string ToUpper(std::string text) {
+    for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return text;
+}
+
+/// The placeholder must not be empty.
+inline std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
 /// Compares the letters A to Z without their case.
 constexpr bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     if (left.size() != right.size()) return false;

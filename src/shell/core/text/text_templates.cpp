@@ -5,18 +5,9 @@
 
 #include "engine/content/content_files.h"
 #include "engine/core/log.h"
+#include "shell/core/text/ascii.h"
 
 namespace Dravix::Shell {
-namespace {
-
-std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
-
-}  // namespace
 
 std::string TemplateString::replace(std::string input, const Replacements& replacement,
                                     const PlaceholderPattern& patternOf) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dravix::Ads {
+
+void RegisterTypes();
+
+}  // namespace Dravix::Ads

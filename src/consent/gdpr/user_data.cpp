@@ -1,0 +1,47 @@
+#include "consent/gdpr/user_data.h"
+
+#include <algorithm>
+
+#include "consent/gdpr/gdpr_bridge.h"
+
+namespace Dravix::Consent {
+
+UserData::UserData(const Shell::JSONNode& json) {
+    if (!json.IsNullLike()) Init(json.AsObject());
+}
+
+void UserData::Init(const Shell::JSONObject& json) {
+    for (const auto& [key, value] : json) _consents[key] = static_cast<CONSENT_TYPE>(value.ToInt());
+}
+
+Shell::JSONObject UserData::ToJSON() const {
+    Shell::JSONObject json;
+    for (const auto& [key, consent] : _consents) json.Add(key, static_cast<int>(consent));
+    return json;
+}
+
+CONSENT_TYPE UserData::GetConsent(const std::string& key) const {
+    return GDPRBridge::Instance().IsInEurope() ? Stored(key) : CONSENT_TYPE::ACCEPTED;
+}
+
+bool UserData::SetConsent(const std::string& key, CONSENT_TYPE consent) {
+    if (consent == CONSENT_TYPE::UNKNOWN || consent == Stored(key)) return false;
+    _consents[key] = consent;
+    return true;
+}
+
+bool UserData::IsGDPRNeeded() const {
+    return _consents.empty() && GDPRBridge::Instance().IsInEurope();
+}
+
+bool UserData::NotAllAccepted() const {
+    return std::any_of(_consents.begin(), _consents.end(),
+                       [this](const auto& entry) { return GetConsent(entry.first) != CONSENT_TYPE::ACCEPTED; });
+}
+
+CONSENT_TYPE UserData::Stored(const std::string& key) const {
+    const CONSENT_TYPE* consent = _consents.Find(key);
+    return consent ? *consent : CONSENT_TYPE::UNKNOWN;
+}
+
+}  // namespace Dravix::Consent

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dravix::Consent {
+
+void RegisterTypes();
+
+}  // namespace Dravix::Consent
