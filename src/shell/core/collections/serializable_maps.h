@@ -90,7 +90,7 @@ struct std::hash<Engine::Color> {
 template <>
 struct Engine::ValueReader<Dravix::Shell::JSONObject> {
     static Dravix::Shell::JSONObject Read(const ContentNode& node, const ReadScope&) {
-        const auto object = node.Blame([&node] { return Dravix::Shell::JSON::Parse(node.Text()).AsObject(); });
+        auto object = node.Blame([&node] { return Dravix::Shell::JSON::Parse(node.Text()).AsObject(); });
         if (object.IsNullLike()) node.Fail("expected the text of a JSON object");
         return object;
     }

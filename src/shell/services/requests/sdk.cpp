@@ -47,7 +47,7 @@ Promise<LoginResponse> Init(bool autoCreateAccount, bool isAdmin, bool isSDKInit
     if (hasStarted) return *initPromise;
 
     // It is in place before the flush, whose own requests come through here.
-    const Promise<LoginResponse> startUp = initPromise.emplace();
+    Promise<LoginResponse> startUp = initPromise.emplace();
     startUp.Catch([](const std::exception& error) { ShellLog::Log(error.what()); });
     StartUp(autoCreateAccount, isAdmin).Forward(startUp);
     return startUp;

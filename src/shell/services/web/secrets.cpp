@@ -15,12 +15,12 @@ bool MentionsASecret(const std::string& text) {
 
 JSONNode Masked(const JSONNode& node) {
     if (node.IsObject()) {
-        const JSONObject masked;
+        JSONObject masked;
         for (const auto& [key, value] : node.AsObject()) masked[key] = MentionsASecret(key) ? kMask : Masked(value);
         return masked;
     }
     if (node.IsArray()) {
-        const JSONArray masked;
+        JSONArray masked;
         for (const JSONNode& element : node.AsArray()) masked.Add(Masked(element));
         return masked;
     }

@@ -20,7 +20,7 @@ WebForm FormOf(const JSONObject& members) {
 }
 
 JSONNode ParseAnswer(const std::string& text) {
-    const JSONNode answer = JSON::Parse(text);
+    JSONNode answer = JSON::Parse(text);
     if (answer == nullptr && !Trimmed(text).empty()) throw JSONParseError("The answer is not JSON");
     return answer;
 }
