@@ -95,10 +95,10 @@ void WorkspaceSettings::Init(const JSONObject& json) {
 }
 
 JSONObject WorkspaceSettings::ToJSON() const {
-    const JSONObject json{{"environment", Engine::NameOf(Environment)},
-                          {"requestTimeout", RequestTimeout},
-                          {"buildTeamName", BuildTeamName},
-                          {"customSymbols", JSONArray::Of(CustomSymbols)}};
+    JSONObject json{{"environment", Engine::NameOf(Environment)},
+                    {"requestTimeout", RequestTimeout},
+                    {"buildTeamName", BuildTeamName},
+                    {"customSymbols", JSONArray::Of(CustomSymbols)}};
     json["localIP"] = LocalIP;
     return json;
 }
