@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dravix::Shop {
+
+void RegisterTypes();
+
+}  // namespace Dravix::Shop

@@ -1,0 +1,125 @@
+#include "shop/roulette/unlock_random_item_button.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "shell/core/collections/list_extensions.h"
+#include "shop/shop_controller.h"
+#include "shop/views/shop_item_ui.h"
+#include "shop/views/shop_view_canvas_referencer.h"
+
+namespace Dravix::Shop {
+
+using namespace Engine;
+
+void UnlockRandomItemButton::Describe(TypeBuilder<UnlockRandomItemButton>& type) {
+    type.Field("button", &UnlockRandomItemButton::_button)
+        .Field("startDelay", &UnlockRandomItemButton::startDelay)
+        .Field("delayChange", &UnlockRandomItemButton::delayChange)
+        .Field("nbRepeat", &UnlockRandomItemButton::nbRepeat)
+        .Field("autoSelectItem", &UnlockRandomItemButton::autoSelectItem)
+        .Method("Onclick", &UnlockRandomItemButton::Onclick);
+}
+
+void UnlockRandomItemButtonBridge::Describe(TypeBuilder<UnlockRandomItemButtonBridge>& type) {
+    type.Field("script", &UnlockRandomItemButtonBridge::script).Method("OnClick", &UnlockRandomItemButtonBridge::OnClick);
+}
+
+void UnlockRandomItemButton::UpdateButtonState() {
+    if (!_button) _button = &Owner().RequireComponent<Button>();
+    _button->interactable = CanBeClicked();
+}
+
+void UnlockRandomItemButton::Onclick() {
+    CutShort();
+    Cells candidates = GetUnlockableItems();
+    if (candidates.empty()) return;
+    if (IsActiveAndEnabled()) {
+        StartRoutine(UnlockRandomAnimation(std::move(candidates), {}));
+    } else {  // An ad has paid after the shop was closed.
+        _roll = Roll{std::move(candidates), {}};
+        Finish();
+    }
+}
+
+Routine UnlockRandomItemButton::UnlockRandomAnimation(Cells items, std::function<void()> onFinished) {
+    _roll = Roll{items, std::move(onFinished)};
+    SetShopInteractable(false);
+    if (items.size() == 1) Light(items.front());
+    float wait = startDelay;
+    co_await Seconds(wait);
+    for (int step = 0; items.size() > 1 && step < nbRepeat; ++step) {
+        Light(GetNextRandom(items, _roll->lit));
+        wait -= delayChange;
+        co_await Seconds(wait);
+    }
+    Finish();
+}
+
+UnlockRandomItemButton::Cells UnlockRandomItemButton::GetUnlockableItems() const {
+    const ShopCategory* category = Shop().GetActiveCategory();
+    const int page = Shop().GetCurrentPageIndex();
+    Cells cells;
+    for (const auto& item : Shop().items) {
+        const bool shown = category && item->categoryName == category->name && item->pageIndex == page;
+        if (shown && !item->IsUnlocked() && item->GetShopItemUi()) cells.push_back(item->GetShopItemUi());
+    }
+    return cells;
+}
+
+UnlockRandomItemButton::Cell UnlockRandomItemButton::GetNextRandom(Cells list, const Cell& last) const {
+    if (const auto found = std::find(list.begin(), list.end(), last); list.size() > 1 && found != list.end()) {
+        list.erase(found);
+    }
+    return Shell::ArrayExtension::First(Shell::ListExtension::Shuffled(std::move(list)));
+}
+
+void UnlockRandomItemButton::OnEnable() {
+    Listen(Shop().OnShopPageChange, &UnlockRandomItemButton::UpdateButtonState);
+    Listen(Shop().OnShopUIUpdate, &UnlockRandomItemButton::UpdateButtonState);
+    UpdateButtonState();
+}
+
+void UnlockRandomItemButton::OnApplicationPause(bool paused) {
+    if (paused) CutShort();
+}
+
+ShopController& UnlockRandomItemButton::Shop() const {
+    if (!_shop) _shop = ShopController::Instance();
+    return *_shop;
+}
+
+void UnlockRandomItemButton::Light(const Cell& cell) {
+    if (_roll->lit) _roll->lit->EnableRandomAnimationIndicator(false);
+    _roll->lit = cell;
+    if (cell) cell->EnableRandomAnimationIndicator(true);
+}
+
+void UnlockRandomItemButton::CutShort() {
+    if (!IsRolling()) return;
+    StopAllRoutines();
+    Finish();
+}
+
+void UnlockRandomItemButton::Finish() {
+    const Cell last = _roll->lit;
+    Light(nullptr);
+    Roll roll = *std::exchange(_roll, std::nullopt);
+    SetShopInteractable(true);
+
+    const bool selects = autoSelectItem || roll.candidates.size() == 1;
+    // An item that has been unlocked in another way meanwhile would be no prize.
+    std::erase_if(roll.candidates, [](const Cell& cell) { return !cell || cell->Item()->IsUnlocked(); });
+    if (const Cell winner = GetNextRandom(roll.candidates, last)) {
+        winner->UnlockItem(false);
+        if (selects) winner->SelectItem();
+    }
+    UpdateButtonState();
+    if (roll.onFinished) roll.onFinished();
+}
+
+void UnlockRandomItemButton::SetShopInteractable(bool interactable) const {
+    if (auto* group = Shop().shopViewCanvas->Owner().GetComponent<CanvasGroup>()) group->interactable = interactable;
+}
+
+}  // namespace Dravix::Shop
