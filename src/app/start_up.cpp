@@ -11,6 +11,7 @@
 #include "shell/core/register_types.h"
 #include "shell/services/device/dravixer_checker.h"
 #include "shell/services/device/online_logger.h"
+#include "shop/register_types.h"
 #include "shell/services/register_types.h"
 
 namespace Holmira {
@@ -24,6 +25,7 @@ void RegisterTypes() {
     Dravix::Consent::RegisterTypes();
     Dravix::Ads::RegisterTypes();
     Dravix::DevConsole::RegisterTypes();
+    Dravix::Shop::RegisterTypes();
     Game::RegisterTypes();
 }
 

@@ -41,6 +41,13 @@
 #include "game/visuals/color_palette.h"
 #include "game/visuals/color_palette_manager.h"
 #include "game/visuals/effects_manager.h"
+#include "game/skins/ball_skin_controller.h"
+#include "game/skins/shop_button.h"
+#include "game/skins/shop_displays.h"
+#include "game/skins/sub_shop_controller.h"
+#include "game/skins/sub_shop_item.h"
+#include "game/skins/unlock_buttons.h"
+#include "game/skins/unlock_skin_popup.h"
 #include "game/visuals/set_render_queue.h"
 
 namespace Game {
@@ -58,6 +65,7 @@ void RegisterTypes() {
     Register<ColorPalette, ColorPaletteManager, EffectsManager, SetRenderQueue>();
     Register<UI::MenuManager, UI::MenuPanel, UI::HomeMenu, UI::InGameMenu, UI::EndGameWinMenu, UI::UiLevelBall,
              UI::EndGameStarHolder, EndGameLevelCounter, WorldLevelCounter, MenuButtonsHolder>();
+    Register<SubShopController, SubShopItem, SubShopItemUI, SubUnlockRandomItemButton, SubUnlockRandomRewardedItemButton, UnlockRandomItemCoins, UnlockSkinPopup, BallSkinController, HomeSkinButtonDisplay, SkinNotificationSticker, DynamicColorController, FixPageLayout, ShopViewMoneyDisplay>();
     Register<GameModeSelectionCanvas, GameModeSelector, NotificationSticker, GameModeNotificationSticker,
              SpecialLevelCanvas, SpecialLevelBallCounter, SpecialLevelBallHolderUi>();
 }

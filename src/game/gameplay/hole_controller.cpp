@@ -5,6 +5,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shop/items/shop_item.h"
 #include "game/visuals/effects_manager.h"
 
 namespace Game {
@@ -63,6 +64,10 @@ void HoleController::UpdateView() {
         coinRewardParent->SetActive(true);
         skinRewardParent->SetActive(false);
         coinAmountText->SetText(std::to_string(CoinAmount()));
+    } else if (SkinShopItem) {
+        coinRewardParent->SetActive(false);
+        skinRewardParent->SetActive(true);
+        skinRewardImage->sprite = SkinShopItem->GetSpriteFor(Dravix::Shop::ShopItemStatus::Unlocked);
     }
 }
 

@@ -11,6 +11,10 @@ class ParticleSystem;
 class Text;
 }  // namespace Engine
 
+namespace Dravix::Shop {
+class ShopItem;
+}  // namespace Dravix::Shop
+
 namespace Game {
 
 enum class HoleDifficultyType { Easy, Medium, Hard };
@@ -48,6 +52,7 @@ public:
     bool IsActive = true;  ///< It has not been hit yet.
     bool HasSpecialReward = false;
     HoleRewardType rewardType = HoleRewardType::Coins;
+    Engine::Ref<Dravix::Shop::ShopItem> SkinShopItem;  ///< What a skin hole pays.
 
     int CoinAmount() const;
 

@@ -11,11 +11,29 @@
 #include "game/ui/special_level_ball_counter.h"
 #include "game/ui/special_level_canvas.h"
 #include "game/ui/world_level_counter.h"
+#include "game/skins/sub_shop_controller.h"
 #include "gameflow/game_flow.h"
 
 namespace Game {
 
 using namespace Engine;
+
+namespace {
+
+/// Makes the first hard hole pay a skin, while there are any left.
+void OfferSkin(const LevelController& level) {
+    const SubShopController& shop = *SubShopController::Instance();
+    if (!shop.HasUnlockableSkinsLeft(SubShopController::kRewardLevelPage)) return;
+    for (const auto& hole : level.Holes) {
+        if (hole->difficultyType != HoleDifficultyType::Hard) continue;
+        hole->rewardType = HoleRewardType::Skin;
+        hole->SkinShopItem = shop.GetRandomUnlockableSkin(SubShopController::kRewardLevelPage);
+        return;
+    }
+    Log::Error("Did not find any hole tagged as 'Hard'.");
+}
+
+}  // namespace
 
 void ClassicGameModeController::Describe(TypeBuilder<ClassicGameModeController>& type) {
     type.Base<GameModeController>()
@@ -50,6 +68,7 @@ void ClassicGameModeController::InitializeLevel(LevelController& level) {
     if (!IsSpecialRewardLevel()) return;
 
     specialLevelData = {.startDateTime = Time::Now()};
+    OfferSkin(level);
     for (const auto& hole : level.Holes) {
         hole->HasSpecialReward = true;
         hole->UpdateView();
@@ -115,13 +134,20 @@ void ClassicGameModeController::OnRewardHole(LevelController& level, HoleControl
         return ReturnToStart();
     }
 
-    InventoryManager::SetCoinAmount(InventoryManager::CoinAmount() + hole.CoinAmount());
+    const bool paysSkin = hole.rewardType == HoleRewardType::Skin && hole.SkinShopItem;
+    if (paysSkin) {
+        hole.SkinShopItem->Unlock(true);
+        GameEvents::Get().OnSkinUnlocked.Raise();
+        specialLevelCanvas->ShowUnlockedSkinPopup(*hole.SkinShopItem);
+    } else {
+        InventoryManager::SetCoinAmount(InventoryManager::CoinAmount() + hole.CoinAmount());
+    }
     CountHit(hole);
     level.DisableHole(&hole);
 
     Finished = level.ActiveHoleCount() == 0;
-    if (Finished) return ExitSpecialLevel(true);
-    if (BallCount == 0) OnNoMoreBalls();
+    if (Finished && !paysSkin) return ExitSpecialLevel(true);  // After a skin, the tap on its pop-up does that.
+    if (!Finished && BallCount == 0) OnNoMoreBalls();
     ReturnToStart();
 }
 

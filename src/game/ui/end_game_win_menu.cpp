@@ -11,6 +11,7 @@
 #include "game/modes/game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
 #include "game/stored_count.h"
+#include "game/skins/sub_shop_controller.h"
 #include "game/ui/end_game_level_counter.h"
 
 namespace Game::UI {
@@ -97,6 +98,11 @@ void EndGameWinMenu::OnClickedNextLevel(bool forceClick) {
     if (!forceClick && GameModeManager::Instance()->GetCurrentGameModeController()->IsLastLevelInColorBatch()) {
         endGameLevelCounter->DeactivateAll();
         GameEvents::Get().OnClickedNextAfterColorBatch.Raise();
+    }
+
+    if (LevelCountSinceFreeSkinPopup() >= levelCountForFreeSkinPopup && !forceClick && SubShopController::Instance()->HasRewardedSkinsLeft()) {
+        SetLevelCountSinceFreeSkinPopup(0);
+        return GameEvents::Get().FreeSkinOnShowPopup.Raise();
     }
 
     _continued = true;

@@ -5,6 +5,7 @@
 #include "game/game_events.h"
 #include "game/game_flow_ids.h"
 #include "game/modes/game_mode_manager.h"
+#include "game/skins/sub_shop_controller.h"
 #include "gameflow/game_flow_events.h"
 
 namespace Game {
@@ -37,6 +38,7 @@ void MenuButtonsHolder::OnEnable() {
 }
 
 void MenuButtonsHolder::OnStart() {
+    if (openShopButton) openShopButton->onClick.Add([] { SubShopController::Instance()->OpenShop(); });
     if (gameModeUiButton) gameModeUiButton->onClick.Add([] { GameModeManager::Instance()->OpenMenu(); });
 }
 

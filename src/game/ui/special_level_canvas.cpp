@@ -6,6 +6,7 @@
 #include "game/game_events.h"
 #include "game/modes/classic_game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
+#include "shop/items/shop_item.h"
 #include "game/ui/special_level_ball_counter.h"
 
 namespace Game {
@@ -36,6 +37,8 @@ void SpecialLevelCanvas::Open(bool resetBalls) {
 void SpecialLevelCanvas::CheckAndOpen(bool resetBalls) {
     const GameModeManager& modes = *GameModeManager::Instance();
     if (!modes.IsPlayingRewardLevel()) return;
+    // Closing has taken away the skin pop-up, whose tap was all that the level waited for.
+    if (modes.Classic()->Finished) return modes.Classic()->ExitSpecialLevel(true);
     Open(resetBalls);
     if (!modes.Classic()->HasBallToPlay()) ShowNoMoreBallsPopup();
 }
@@ -50,6 +53,11 @@ void SpecialLevelCanvas::Close() {
 
 void SpecialLevelCanvas::FlashClose() const {
     _animator->SetTrigger("FlashClose");
+}
+
+void SpecialLevelCanvas::ShowUnlockedSkinPopup(const Dravix::Shop::ShopItem& item) const {
+    skinImage->sprite = item.GetSpriteFor(Dravix::Shop::ShopItemStatus::Unlocked);
+    ShowSkinPopup();
 }
 
 void SpecialLevelCanvas::OnClickGetBallsButton() const {

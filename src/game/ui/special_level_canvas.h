@@ -7,6 +7,10 @@ class Animator;
 class Image;
 }  // namespace Engine
 
+namespace Dravix::Shop {
+class ShopItem;
+}  // namespace Dravix::Shop
+
 namespace Game {
 
 class SpecialLevelBallCounter;
@@ -36,6 +40,7 @@ public:
     void HideNoMoreBallsPopup() const { SetShown("PopupVisible", false); }
     void ShowSkinPopup() const { SetShown("SkinPopupVisible", true); }
     void HideSkinPopup() const { SetShown("SkinPopupVisible", false); }
+    void ShowUnlockedSkinPopup(const Dravix::Shop::ShopItem& item) const;
 
     void OnClickGetBallsButton() const;
     void OnClickNoThanksButton() const;
