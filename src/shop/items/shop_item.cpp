@@ -4,6 +4,7 @@
 #include "engine/content/resources.h"
 #include "engine/reflect/type_builder.h"
 #include "platform/browser.h"
+#include "shell/core/log/shell_log.h"
 #include "shell/core/reflection/introspection_extensions.h"
 #include "shell/core/runtime/sequence.h"
 #include "shop/items/shop_social_pages.h"

@@ -1,0 +1,238 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/game_events.h"
+#include "game/inventory_manager.h"
+#include "game/skins/ball_skin_controller.h"
+#include "game/skins/shop_button.h"
+#include "game/skins/sub_shop_controller.h"
+#include "game/skins/sub_shop_item.h"
+#include "game/skins/unlock_buttons.h"
+#include "game/ui/end_game_win_menu.h"
+#include "golf_test.h"
+
+namespace Game {
+namespace {
+
+using namespace Engine;
+using testing::Contains;
+using testing::Not;
+
+class SkinShopTest : public GolfTest {
+protected:
+    SkinShopTest() { options.device.noFill = false; }
+
+    static SubShopController& Shop() { return *SubShopController::Instance(); }
+    static int Owned() { return Shop().GetNbUnlockedItems(); }
+    static int Coins() { return InventoryManager::CoinAmount(); }
+    /// A model bears the name of its file, which is its skin's id.
+    static std::string Worn() {
+        const auto& models = The<BallSkinController>().Owner().Children();
+        return models.size() == 1 ? models.front()->name : "not one model";
+    }
+    static bool BadgeIsLit() { return The<SkinNotificationSticker>().Owner().GetComponent<CanvasGroup>()->alpha > 0.9f; }
+
+    void OpenShop() {
+        Tap("Shop");
+        Wait(0.5);
+    }
+
+    void StartInShop(int coins) {
+        Start();
+        InventoryManager::SetCoinAmount(coins);
+        OpenShop();
+    }
+
+    /// The drag starts on a cell.
+    void TurnPage() {
+        Drag({430, 330}, {100, 330}, 8);
+        Wait(1);
+    }
+
+    void WatchAd(double seconds = 4) {
+        Wait(seconds);
+        Tap("CloseAd");
+        Wait(0.5);
+    }
+
+    void ReachChest() {
+        StartOnPlainCourse();
+        UI::EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(10);
+        Shoot(kIntoTheCup);
+        Wait(1);
+        Tap("Continue");
+        Wait(0.5);
+    }
+};
+
+TEST_F(SkinShopTest, TheFirstRewardLevelPaysASkinAndTheCoinsForAnother) {
+    StartOn("reward_01");
+    FinishLevel();
+    EXPECT_EQ(Owned(), 2);
+    EXPECT_EQ(Shop().GetNbNewItems(), 1);
+    EXPECT_EQ(Worn(), "classic");
+    EXPECT_TRUE(BadgeIsLit());
+
+    OpenShop();
+    Tap("BuySkin");
+    Wait(5);
+    const std::string bought = Worn();
+    EXPECT_NE(bought, "classic");
+    EXPECT_EQ(Shop().GetItem(bought)->pageIndex, 0);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"3/27", "200", "0"}));
+    Tap("CloseShop");
+    Wait(0.5);
+    EXPECT_FALSE(BadgeIsLit());
+
+    Start();
+    EXPECT_EQ(Worn(), bought);
+    EXPECT_EQ(Owned(), 3);
+}
+
+TEST_F(SkinShopTest, ARewardLevelEndsAlsoWhenTheShopHidesItsLastPrize) {
+    StartOn("reward_01");
+    for (int shot = 0; shot < 3; ++shot) Solve(shot);
+    ASSERT_TRUE(Classic().Finished && Classic().IsSpecialRewardLevel());
+    Shop().OpenShop();
+    Tap("CloseShop");
+    EXPECT_FALSE(Classic().IsSpecialRewardLevel());
+}
+
+TEST_F(SkinShopTest, EverySkinHasAPictureAndAModel) {
+    Start();
+    Shop().UnlockAllItems();
+    for (SubShopItem* skin : Shop().GetAllSubShopItem()) {
+        skin->Select();
+        EXPECT_EQ(Worn(), skin->id);
+        EXPECT_TRUE(skin->ShouldEnable2DImage() && Ball().Owner().GetComponentInChildren<MeshRenderer>()) << skin->id;
+        EXPECT_EQ(skin->GetSubShopItemUI().GetSubShopItem(), skin);
+    }
+}
+
+TEST_F(SkinShopTest, EachTypeOfCellUnlocksByTouch) {
+    StartInShop(0);
+    Tap("football");
+    EXPECT_THAT(Texts(), Contains("Football"));
+    Tap("bowling");
+    WatchAd(1);
+    EXPECT_EQ(Owned(), 1) << "A preview and a skipped ad give nothing";
+    Tap("bowling");
+    WatchAd();
+    Tap("bowling");
+    EXPECT_EQ(Worn(), "bowling");
+
+    Tap("baseball");
+    Wait(1);
+    EXPECT_TRUE(Shop().IsItemUnlocked("baseball"));
+    EXPECT_EQ(Outbox("browser").at(0)["url"].Value(), "http://www.dravix.example");
+
+    TurnPage();
+    EXPECT_EQ(Shop().GetCurrentPageIndex(), 1);
+    EXPECT_THAT(Texts(), Contains("Bowling Ball")) << "The drag clicked a cell";
+    for (const int left : {1, 0}) {
+        EXPECT_FALSE(Shop().IsItemUnlocked("panda"));
+        Tap("panda");
+        WatchAd();
+        EXPECT_EQ(Shop().GetItem("panda")->GetRemainingRewardedToUnlock(), left);
+    }
+    EXPECT_TRUE(Shop().IsItemUnlocked("panda"));
+}
+
+TEST_F(SkinShopTest, ACoinIsSpentOnlyForASkin) {
+    StartInShop(149);
+    Tap("BuySkin");
+    Wait(5);
+    EXPECT_EQ(Coins(), 149);
+    EXPECT_EQ(Owned(), 1);
+
+    InventoryManager::SetCoinAmount(10'000);
+    const Vector2 button = RectTransform::Of(The<UnlockRandomItemCoins>().Owner()).GetTransform().Position();
+    for (int touch = 0; touch < 1500; ++touch) Drag(button, button);
+    EXPECT_EQ(Owned(), 9);
+    EXPECT_EQ(Coins(), 10'000 - (150 + 200 + 250 + 300 + 350 + 400 + 500 + 500));
+    EXPECT_THAT(Buttons(), Not(Contains("BuySkin")));
+    TurnPage();
+    EXPECT_THAT(Buttons(), Contains("BuySkin"));
+}
+
+TEST_F(SkinShopTest, ARouletteThatIsCutShortStillPays) {
+    const std::function<void()> cuts[] = {
+        [&] { SetFocus(false), SetFocus(true); },
+        [&] { Shop().CloseShop(), Wait(0.5), OpenShop(); },
+        [&] { Start(), OpenShop(); },
+    };
+    StartInShop(1000);
+    for (const auto& cut : cuts) {
+        const int owned = Owned();
+        const std::string worn = Worn();
+        Tap("BuySkin");
+        Wait(0.6);
+        EXPECT_THAT(Buttons(), testing::IsEmpty());
+        cut();
+        EXPECT_EQ(Owned(), owned + 1);
+        EXPECT_NE(Worn(), worn);
+        EXPECT_THAT(Buttons(), Contains("CloseShop"));
+        Wait(5);
+        EXPECT_EQ(Owned(), owned + 1);
+    }
+}
+
+TEST_F(SkinShopTest, AnAdTurnsTheRouletteOnlyIfItIsWatched) {
+    StartInShop(0);
+    for (const auto& [seconds, owned] : {std::pair(1, 1), {4, 2}}) {
+        Tap("FreeRandomSkin");
+        WatchAd(seconds);
+        Wait(5);
+        EXPECT_EQ(Owned(), owned);
+    }
+    options.device.noFill = true;
+    StartInShop(0);
+    EXPECT_THAT(Buttons(), Not(Contains("FreeRandomSkin")));
+}
+
+TEST_F(SkinShopTest, ADragThatBeganBeforeTheShopOpenedShootsNothing) {
+    StartOnPlainCourse();
+    WaitUntilReady();
+    GameEvents::Get().OnStartAiming.Add([] { Shop().OpenShop(); });
+    Golfer::Shoot(kIntoTheCup);
+    EXPECT_FALSE(Ball().IsTraveling);
+    EXPECT_FALSE(PlayerController::Instance()->CanShoot());
+    Tap("CloseShop");
+    EXPECT_TRUE(PlayerController::Instance()->CanShoot());
+}
+
+TEST_F(SkinShopTest, TheChestGivesASkinForAWatchedAdAndTakesOneAnswer) {
+    ReachChest();
+    Tap("GetSkin");
+    WatchAd(1);
+    EXPECT_EQ(Owned(), 1);
+
+    Tap("GetSkin");
+    Tap("NoThanks");
+    Tap("GetSkin");
+    WatchAd();
+    EXPECT_EQ(State(), GameStates::EndWin);
+    Tap("Continue");
+    Wait(2);
+    EXPECT_EQ(Owned(), 2);
+    EXPECT_EQ(Shop().GetItem(Worn())->pageIndex, 1);
+    EXPECT_TRUE(Shop().IsOpen());
+    EXPECT_EQ(Shop().GetCurrentPageIndex(), 1);
+    EXPECT_EQ(UI::EndGameWinMenu::LevelCountSinceFreeSkinPopup(), 1);
+}
+
+TEST_F(SkinShopTest, RefusingTheChestContinuesOnce) {
+    ReachChest();
+    const int level = Classic().LevelIndex();
+    Tap("NoThanks");
+    Golfer::Tap("NoThanks");
+    Golfer::Tap("GetSkin");
+    Wait(2);
+    EXPECT_EQ(Classic().LevelIndex(), level + 1);
+    EXPECT_THAT(Buttons(), Not(Contains("CloseAd")));
+    EXPECT_EQ(Owned(), 1);
+}
+
+}  // namespace
+}  // namespace Game
