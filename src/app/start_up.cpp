@@ -11,8 +11,8 @@
 #include "shell/core/register_types.h"
 #include "shell/services/device/dravixer_checker.h"
 #include "shell/services/device/online_logger.h"
-#include "shop/register_types.h"
 #include "shell/services/register_types.h"
+#include "shop/register_types.h"
 
 namespace Holmira {
 namespace {
@@ -24,8 +24,8 @@ void RegisterTypes() {
     Dravix::Shell::RegisterServiceTypes();
     Dravix::Consent::RegisterTypes();
     Dravix::Ads::RegisterTypes();
-    Dravix::DevConsole::RegisterTypes();
     Dravix::Shop::RegisterTypes();
+    Dravix::DevConsole::RegisterTypes();
     Game::RegisterTypes();
 }
 

@@ -23,6 +23,13 @@
 #include "game/modes/classic_game_mode_controller.h"
 #include "game/modes/game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
+#include "game/skins/ball_skin_controller.h"
+#include "game/skins/shop_button.h"
+#include "game/skins/shop_displays.h"
+#include "game/skins/sub_shop_controller.h"
+#include "game/skins/sub_shop_item.h"
+#include "game/skins/unlock_buttons.h"
+#include "game/skins/unlock_skin_popup.h"
 #include "game/ui/end_game_level_counter.h"
 #include "game/ui/end_game_star_holder.h"
 #include "game/ui/end_game_win_menu.h"
@@ -41,13 +48,6 @@
 #include "game/visuals/color_palette.h"
 #include "game/visuals/color_palette_manager.h"
 #include "game/visuals/effects_manager.h"
-#include "game/skins/ball_skin_controller.h"
-#include "game/skins/shop_button.h"
-#include "game/skins/shop_displays.h"
-#include "game/skins/sub_shop_controller.h"
-#include "game/skins/sub_shop_item.h"
-#include "game/skins/unlock_buttons.h"
-#include "game/skins/unlock_skin_popup.h"
 #include "game/visuals/set_render_queue.h"
 
 namespace Game {
@@ -65,7 +65,10 @@ void RegisterTypes() {
     Register<ColorPalette, ColorPaletteManager, EffectsManager, SetRenderQueue>();
     Register<UI::MenuManager, UI::MenuPanel, UI::HomeMenu, UI::InGameMenu, UI::EndGameWinMenu, UI::UiLevelBall,
              UI::EndGameStarHolder, EndGameLevelCounter, WorldLevelCounter, MenuButtonsHolder>();
-    Register<SubShopController, SubShopItem, SubShopItemUI, SubUnlockRandomItemButton, SubUnlockRandomRewardedItemButton, UnlockRandomItemCoins, UnlockSkinPopup, BallSkinController, HomeSkinButtonDisplay, SkinNotificationSticker, DynamicColorController, FixPageLayout, ShopViewMoneyDisplay>();
+    Register<SubShopController, SubShopItem, SubShopItemUI, SubUnlockRandomItemButton,
+             SubUnlockRandomRewardedItemButton, UnlockRandomItemCoins, UnlockSkinPopup, BallSkinController,
+             HomeSkinButtonDisplay, SkinNotificationSticker, DynamicColorController, FixPageLayout,
+             ShopViewMoneyDisplay>();
     Register<GameModeSelectionCanvas, GameModeSelector, NotificationSticker, GameModeNotificationSticker,
              SpecialLevelCanvas, SpecialLevelBallCounter, SpecialLevelBallHolderUi>();
 }

@@ -40,7 +40,7 @@ struct ShopCategory {
     explicit ShopCategory(std::string categoryName, ViewTemplate viewTemplate = ViewTemplate());
 
     std::string name;
-    std::string saveKey;  ///< Unless it is given: the name in lower case, with underscores for blanks.
+    std::string saveKey;          ///< Unless it is given: the name in lower case, with underscores for blanks.
     ViewTemplate templateObject;  ///< Unset: the controller's default.
     Engine::Ref<CategoryScrollViewManager> instance;
     std::vector<ShopPage> pages;

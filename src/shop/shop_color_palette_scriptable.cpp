@@ -5,10 +5,23 @@
 namespace Dravix::Shop {
 namespace {
 
-constexpr const char* kMaterialNames[] = {
-    "BackButtonBgMat", "BgMat", "LockedBorderMat", "LockedBgMat", "MiscUIMat", "PageButtonMat",
-    "RandomButtonBorderMat", "RandomButtonLeftMat", "RandomButtonRightMat", "SelectedBorderMat", "ShadowMat",
-    "TextMat", "TopBgMat", "UnlockedBgMat", "UnlockedBorderMat", "TitleBgMat", "SelectedBgMat"};
+constexpr const char* kMaterialNames[] = {"BackButtonBgMat",
+                                          "BgMat",
+                                          "LockedBorderMat",
+                                          "LockedBgMat",
+                                          "MiscUIMat",
+                                          "PageButtonMat",
+                                          "RandomButtonBorderMat",
+                                          "RandomButtonLeftMat",
+                                          "RandomButtonRightMat",
+                                          "SelectedBorderMat",
+                                          "ShadowMat",
+                                          "TextMat",
+                                          "TopBgMat",
+                                          "UnlockedBgMat",
+                                          "UnlockedBorderMat",
+                                          "TitleBgMat",
+                                          "SelectedBgMat"};
 
 }  // namespace
 

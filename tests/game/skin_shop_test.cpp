@@ -30,7 +30,9 @@ protected:
         const auto& models = The<BallSkinController>().Owner().Children();
         return models.size() == 1 ? models.front()->name : "not one model";
     }
-    static bool BadgeIsLit() { return The<SkinNotificationSticker>().Owner().GetComponent<CanvasGroup>()->alpha > 0.9f; }
+    static bool BadgeIsLit() {
+        return The<SkinNotificationSticker>().Owner().GetComponent<CanvasGroup>()->alpha > 0.9f;
+    }
 
     void OpenShop() {
         Tap("Shop");

@@ -18,6 +18,7 @@ namespace Dravix::Shop {
 namespace {
 
 using namespace Engine;
+using namespace Engine::Ui;
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace DataCache = Shell::DataCache;

@@ -5,8 +5,8 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "shop/items/shop_item.h"
 #include "game/visuals/effects_manager.h"
+#include "shop/items/shop_item.h"
 
 namespace Game {
 

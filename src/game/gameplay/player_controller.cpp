@@ -13,8 +13,8 @@
 #include "game/levels/level_manager.h"
 #include "game/modes/game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
-#include "gameflow/game_flow.h"
 #include "game/skins/sub_shop_controller.h"
+#include "gameflow/game_flow.h"
 #include "shell/core/runtime/sequence.h"
 
 namespace Game {
@@ -55,7 +55,8 @@ bool PlayerController::CanShoot() const {
     const Ref<GameModeController> mode = GameModeManager::Instance()->GetCurrentGameModeController();
     // The win screen keeps fingers off the course only once it has faded in.
     const bool hasWon = _didFirstInput && !_inGame;
-    return !hasWon && !ball->IsTraveling && !LevelManager::InTransition() && mode->HasBallToPlay() && !SubShopController::Instance()->IsOpen();
+    return !hasWon && !ball->IsTraveling && !LevelManager::InTransition() && mode->HasBallToPlay() &&
+           !SubShopController::Instance()->IsOpen();
 }
 
 void PlayerController::ResetBall() {

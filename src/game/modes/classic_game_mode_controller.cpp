@@ -8,10 +8,10 @@
 #include "game/gameplay/player_controller.h"
 #include "game/inventory_manager.h"
 #include "game/levels/level_controller.h"
+#include "game/skins/sub_shop_controller.h"
 #include "game/ui/special_level_ball_counter.h"
 #include "game/ui/special_level_canvas.h"
 #include "game/ui/world_level_counter.h"
-#include "game/skins/sub_shop_controller.h"
 #include "gameflow/game_flow.h"
 
 namespace Game {

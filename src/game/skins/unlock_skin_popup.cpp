@@ -65,7 +65,8 @@ Routine UnlockSkinPopup::OpenChest() {
     const auto reward = [self = Ref(this)] {
         if (self) self->OnWatchedRewarded();
     };
-    const Promise<bool> ad = Dravix::Ads::MonetizationManager::Instance().DisplayRewarded("FreeSkinPopup", reward, true);
+    const Promise<bool> ad =
+        Dravix::Ads::MonetizationManager::Instance().DisplayRewarded("FreeSkinPopup", reward, true);
     ad.IgnoreFailure();
     co_await Until([ad] { return !ad.IsPending(); });
     if (_stage == Stage::WatchingAd) _stage = Stage::Asking;

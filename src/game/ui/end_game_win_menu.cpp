@@ -10,8 +10,8 @@
 #include "game/game_events.h"
 #include "game/modes/game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
-#include "game/stored_count.h"
 #include "game/skins/sub_shop_controller.h"
+#include "game/stored_count.h"
 #include "game/ui/end_game_level_counter.h"
 
 namespace Game::UI {
@@ -100,7 +100,8 @@ void EndGameWinMenu::OnClickedNextLevel(bool forceClick) {
         GameEvents::Get().OnClickedNextAfterColorBatch.Raise();
     }
 
-    if (LevelCountSinceFreeSkinPopup() >= levelCountForFreeSkinPopup && !forceClick && SubShopController::Instance()->HasRewardedSkinsLeft()) {
+    if (LevelCountSinceFreeSkinPopup() >= levelCountForFreeSkinPopup && !forceClick &&
+        SubShopController::Instance()->HasRewardedSkinsLeft()) {
         SetLevelCountSinceFreeSkinPopup(0);
         return GameEvents::Get().FreeSkinOnShowPopup.Raise();
     }

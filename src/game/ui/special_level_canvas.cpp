@@ -6,8 +6,8 @@
 #include "game/game_events.h"
 #include "game/modes/classic_game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
-#include "shop/items/shop_item.h"
 #include "game/ui/special_level_ball_counter.h"
+#include "shop/items/shop_item.h"
 
 namespace Game {
 

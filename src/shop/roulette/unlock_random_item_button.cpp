@@ -22,7 +22,8 @@ void UnlockRandomItemButton::Describe(TypeBuilder<UnlockRandomItemButton>& type)
 }
 
 void UnlockRandomItemButtonBridge::Describe(TypeBuilder<UnlockRandomItemButtonBridge>& type) {
-    type.Field("script", &UnlockRandomItemButtonBridge::script).Method("OnClick", &UnlockRandomItemButtonBridge::OnClick);
+    type.Field("script", &UnlockRandomItemButtonBridge::script)
+        .Method("OnClick", &UnlockRandomItemButtonBridge::OnClick);
 }
 
 void UnlockRandomItemButton::UpdateButtonState() {

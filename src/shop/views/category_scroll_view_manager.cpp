@@ -37,7 +37,8 @@ void CategoryScrollViewManager::CreateUI() {
 
     auto toggles = KeepFirstChildren<ShopCategoryToggleButton>(*togglesHolder, shop.categories.size());
     for (int i = 0; i < std::ssize(shop.categories); ++i) {
-        if (i == std::ssize(toggles)) toggles.push_back(&toggleButtonTemplate.Instantiate({.parent = togglesHolder.Get()}));
+        if (i == std::ssize(toggles))
+            toggles.push_back(&toggleButtonTemplate.Instantiate({.parent = togglesHolder.Get()}));
         if (toggles[i]->LogoImg) toggles[i]->LogoImg->sprite = shop.categories[i].toggleButtonSprite;
         toggles[i]->index = i;
         toggles[i]->UpdateUI(shop.categories[i].name == category);

@@ -122,7 +122,8 @@ void ShopItemUI::SetPreviewImageState(ShopItemStatus status, const Ref<Image>& i
     const ShopItem* item = Item();
     if (!item || !image) return;
     image->sprite = item->GetSpriteFor(status);
-    image->color = ColorExtensions::WithAlpha(item->GetSpriteColorFor(status), item->ShouldEnable2DImageFor(status) ? 1 : 0);
+    image->color =
+        ColorExtensions::WithAlpha(item->GetSpriteColorFor(status), item->ShouldEnable2DImageFor(status) ? 1 : 0);
 }
 
 Routine ShopItemUI::ShowBadge() {

@@ -38,7 +38,8 @@ ItemRenderer ShopRendererController::GetOrCreateRendererFor(const std::string& i
 ItemRenderer ShopRendererController::GetOrCreateRendererFor(const Subject& subject, Vector2 size,
                                                             std::optional<bool> forceCreate, Settings settings) {
     if (!settings) settings = std::make_shared<CameraSettings>();
-    const ItemRenderer found = forceCreate.value_or(!ReuseExistingObjects) ? nullptr : GetRendererFor(subject, settings);
+    const ItemRenderer found =
+        forceCreate.value_or(!ReuseExistingObjects) ? nullptr : GetRendererFor(subject, settings);
     return GetOrCreateRendererFor(found ? found->id : NewId(), subject, size, false, std::move(settings));
 }
 

@@ -17,7 +17,7 @@ bool BuildViews(ShopController& shop, bool afresh);
 template <class T>
 std::vector<T*> KeepFirstChildren(const Engine::SceneObject& parent, std::size_t count) {
     std::vector<T*> kept;
-    for (const auto children = parent.Children(); Engine::SceneObject* child : children) {
+    for (const auto children = parent.Children(); Engine::SceneObject * child : children) {
         T* component = child->GetComponent<T>();
         if (!component) continue;
         kept.size() < count ? kept.push_back(component) : child->Destroy();
