@@ -5,7 +5,9 @@
 #include "shop/items/shop_social_pages.h"
 #include "shop/roulette/unlock_random_rewarded_item_button.h"
 #include "shop/shop_color_palette_scriptable.h"
+#include "shop/shop_console_commands.h"
 #include "shop/shop_controller.h"
+#include "shop/shop_qzp_settings.h"
 #include "shop/views/category_scroll_view_manager.h"
 #include "shop/views/shop_category_toggle_button.h"
 #include "shop/views/shop_item_ui.h"
@@ -22,6 +24,8 @@ void RegisterTypes() {
              ShopScrollRectEx, ShopItemUI, ShopItemUIButtonBridge, UICameraRenderer, Shop3DItemContainer>();
     Register<ShopItem2DAnimated, ShopItem3D, ShopItem3DAnimated, Renderer3DController, ShopRendererController>();
     Register<UnlockRandomItemButton, UnlockRandomRewardedItemButton, UnlockRandomItemButtonBridge>();
+    Register<ShopUnlockAllItemsConsoleCommand, ShopLockAllItemsConsoleCommand, ShopSetItemConsoleCommand,
+             ShopQZPSettings>();
 }
 
 }  // namespace Dravix::Shop

@@ -44,6 +44,8 @@ TEST_F(ConsoleTest, ATouchOnTheConsoleNeitherShootsNorRunsTheRowThatItDrags) {
 
 TEST_F(ConsoleTest, TheLogShowsLinesAsWrittenAndCanBeFilteredAndCleared) {
     Start();
+    Wait(2);  // For the lines of the start-up.
+    PerRun<Console::LogCapture>().Clear();
     Log::Info("plain <size=50%>line");
     Log::Warning("careful");
     Tap("LogButton");
