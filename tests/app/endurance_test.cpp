@@ -11,6 +11,7 @@
 #include "app/random_player.h"
 #include "engine/storage/preferences.h"
 #include "game/game_events.h"
+#include "shop/shop_controller.h"
 #include "support/game/game_test.h"
 
 namespace Testing {
