@@ -235,12 +235,16 @@ void ShopController::SetSelectedPreviewItem(ShopItem* item, bool force) {
             previous->AutoSetUIForState(ShopItemStatus::Unlocked);
         }
     }
-    if (const Ref<ShopItemUI> cell = item->GetShopItemUi()) {
-        const ShopItemStatus status = item->Status();
-        cell->SetUIForState(status == ShopItemStatus::Locked ? ShopItemStatus::Unlocked : status,
-                            SelectedItemPreviewImage, SelectedItemNameText, SelectedItemNameDescription);
-    }
+    const ShopItemStatus status = item->Status();
+    StartRendering(*item, status == ShopItemStatus::Locked ? ShopItemStatus::Unlocked : status,
+                   SelectedItemPreviewImage, SelectedItemNameText, SelectedItemNameDescription);
     _previewingItem = item;
+}
+
+void ShopController::StartRendering(const ShopItem& item, ShopItemStatus status, const Ref<Image>& image,
+                                    const Ref<Text>& nameText, const Ref<Text>& descriptionText) {
+    if (const Ref<ShopItemUI> cell = item.GetShopItemUi())
+        cell->SetUIForState(status, image, nameText, descriptionText);
 }
 
 void ShopController::ClickedLocked(ShopItem& item) {

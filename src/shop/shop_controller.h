@@ -112,6 +112,10 @@ public:
     /// Selects the category's first item, and unlocks it if need be.
     virtual void SelectDefaultItem(const ShopCategory& category);
     virtual void SetSelectedPreviewItem(ShopItem* item, bool force);
+    /// Shows the item in these, if it has a cell.
+    static void StartRendering(const ShopItem& item, ShopItemStatus status, const Engine::Ref<Engine::Image>& image,
+                               const Engine::Ref<Engine::Text>& nameText,
+                               const Engine::Ref<Engine::Text>& descriptionText);
     virtual void ClickedLocked(ShopItem& item);
 
     virtual bool UnlockItem(ShopItem* item, bool displayNotificationUI);

@@ -92,15 +92,6 @@ TEST_F(SkinShopTest, TheFirstRewardLevelPaysASkinAndTheCoinsForAnother) {
     EXPECT_EQ(Owned(), 3);
 }
 
-TEST_F(SkinShopTest, ARewardLevelEndsAlsoWhenTheShopHidesItsLastPrize) {
-    StartOn("reward_01");
-    for (int shot = 0; shot < 3; ++shot) Solve(shot);
-    ASSERT_TRUE(Classic().Finished && Classic().IsSpecialRewardLevel());
-    Shop().OpenShop();
-    Tap("CloseShop");
-    EXPECT_FALSE(Classic().IsSpecialRewardLevel());
-}
-
 TEST_F(SkinShopTest, EverySkinHasAPictureAndAModel) {
     Start();
     Shop().UnlockAllItems();

@@ -6,6 +6,18 @@
 #include "engine/render/material.h"
 
 namespace Engine {
+namespace {
+
+bool LiesOutside(const std::array<DrawVertex, 4>& corners, const Rect& clip) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const DrawVertex& corner : corners) {
+        bounds = {glm::min(bounds.min, Vector2(corner.position)), glm::max(bounds.max, Vector2(corner.position))};
+    }
+    return bounds.max.x < clip.min.x || bounds.min.x > clip.max.x || bounds.max.y < clip.min.y ||
+           bounds.min.y > clip.max.y;
+}
+
+}  // namespace
 
 UiMaterials::UiMaterials(bool depthTest)
     : byShader{Material::Transparent("unlit"), Material::Transparent("ui_shape"), Material::Transparent("ui_glyph")} {
@@ -25,6 +37,8 @@ void Painter::Add(const UiQuad& quad, UiShader shader, const Texture* texture) {
                           .params1 = quad.params1};
     };
     const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+    // Drawing it would make its texture, which for the pictures of a page that is not shown is wasted time.
+    if (_state.clip && LiesOutside(corners, *_state.clip)) return;
     _list.AddQuads(
         corners,
         {.material = _materials.byShader[static_cast<int>(shader)].get(), .texture = texture, .scissor = _state.clip});

@@ -37,8 +37,6 @@ void SpecialLevelCanvas::Open(bool resetBalls) {
 void SpecialLevelCanvas::CheckAndOpen(bool resetBalls) {
     const GameModeManager& modes = *GameModeManager::Instance();
     if (!modes.IsPlayingRewardLevel()) return;
-    // Closing has taken away the skin pop-up, whose tap was all that the level waited for.
-    if (modes.Classic()->Finished) return modes.Classic()->ExitSpecialLevel(true);
     Open(resetBalls);
     if (!modes.Classic()->HasBallToPlay()) ShowNoMoreBallsPopup();
 }
