@@ -1,6 +1,3 @@
-#include <fstream>
-#include <iterator>
-
 #include <gtest/gtest.h>
 
 #include "engine/crypto/base64.h"
@@ -9,7 +6,7 @@
 #include "engine/crypto/md5.h"
 #include "engine/crypto/rijndael256.h"
 #include "engine/crypto/rsa_key.h"
-#include "support/test_files.h"
+#include "support/self_signed.h"
 
 namespace Engine {
 namespace {
@@ -50,16 +47,18 @@ TEST(Rijndael256, RoundTripsEveryLengthAndRefusesDamage) {
 
 // The file was made for the tests by "openssl pkcs12 -export -legacy", and the signature by "openssl dgst".
 TEST(RsaKey, SignsWithTheKeyOfAnOldStyleFile) {
-    std::ifstream stream(Testing::TestData("test_only_key.p12"), std::ios::binary);
-    const Bytes file(std::istreambuf_iterator<char>(stream), {});
-    EXPECT_EQ(ToBase64(RsaKey::FromPkcs12(file, "testsecret").SignSha256(BytesOf("header.claims"))),
-              "uhxe1SGbe5AQEbqbyT/KLTMT4ZzKUbx4wZWog+SNhUocsOgMzpO1C1GJ09JkOScUtRJFFhLTGh+4fDtootQ5NbqR"
-              "STAc2CVBd9uKZ1mUwXZtJZWamGivTr/yWdOENFkQRbIKZTkIBwWRIOLJ9gMSQjUlMdruq93z9kcJBsfMZniC725O"
-              "7GIcL7RoF/c+G8KXVvBHzv8WWwyNb/AtouLnIl7gDeuXuJnU/NaT2DZUPfVjS4/gbkE1y39DMADV0JTspCLwTEgZ"
-              "1mH4qztQoh8AKVkUXVzsCMtsr5LkxfKc32VdwgsRfZ3//FrYeFbFmHWsjGk2k0xua8rqHICb6SRQlA==");
-    EXPECT_THROW(RsaKey::FromPkcs12(file, "wrong"), CryptoError);
-    EXPECT_THROW(RsaKey::FromPkcs12(ByteView(file).first(100), "testsecret"), CryptoError);
+    using Testing::SelfSigned;
+    const SelfSigned account("account", SelfSigned::Kind::Rsa);
+    const std::string file = account.Pkcs12("testsecret");
+    const Bytes signature = RsaKey::FromPkcs12(BytesOf(file), "testsecret").SignSha256(BytesOf("header.claims"));
+    EXPECT_TRUE(account.HasSigned("header.claims", signature));
+    EXPECT_FALSE(account.HasSigned("header.forged", signature));
+
+    EXPECT_THROW(RsaKey::FromPkcs12(BytesOf(file), "wrong"), CryptoError);
+    EXPECT_THROW(RsaKey::FromPkcs12(BytesOf(file).first(100), "testsecret"), CryptoError);
     EXPECT_THROW(RsaKey::FromPkcs12({}, "testsecret"), CryptoError);
+    const std::string otherKind = SelfSigned("account", SelfSigned::Kind::EllipticCurve).Pkcs12("testsecret");
+    EXPECT_THROW(RsaKey::FromPkcs12(BytesOf(otherKind), "testsecret"), CryptoError);
 }
 
 }  // namespace

@@ -6,41 +6,15 @@
 #include <thread>
 
 #include <httplib.h>
-#include <openssl/pem.h>
 
 #include "engine/core/per_run.h"
 #include "engine/net/http.h"
+#include "support/self_signed.h"
 
 namespace Testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A new key, and a certificate for `host` that is signed with it.
-struct SelfSigned {
-    explicit SelfSigned(const std::string& host) {
-        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-        X509_NAME* name = X509_get_subject_name(certificate.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()), -1,
-                                   -1, 0);
-        X509_set_issuer_name(certificate.get(), name);
-        X509_set_pubkey(certificate.get(), key.get());
-        X509_sign(certificate.get(), key.get(), EVP_sha256());
-    }
-
-    std::string Pem() const {
-        const std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
-        PEM_write_bio_X509(memory.get(), certificate.get());
-        std::string pem(BIO_ctrl_pending(memory.get()), '\0');
-        BIO_read(memory.get(), pem.data(), static_cast<int>(pem.size()));
-        return pem;
-    }
-
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                                            EVP_PKEY_free};
-    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
-};
 
 /// Reads the body itself, because the server would refuse a form of more than a few kilobytes.
 ServedRequest Read(const httplib::Request& request, const httplib::ContentReader* content) {
@@ -98,8 +72,8 @@ public:
         if (certifiedHost.empty()) {
             _server = std::make_unique<httplib::Server>();
         } else {
-            const SelfSigned identity(certifiedHost);
-            _server = std::make_unique<httplib::SSLServer>(identity.certificate.get(), identity.key.get());
+            const SelfSigned identity(certifiedHost, SelfSigned::Kind::EllipticCurve);
+            _server = std::make_unique<httplib::SSLServer>(identity.Certificate(), identity.Key());
             certificate = identity.Pem();
         }
         _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
