@@ -141,7 +141,8 @@ void CompleteSendingTransaction(const ProviderNames& providers, Transaction tran
 
 void Init() {
     if (Center().started.IsResolved()) return;
-    Center().providers = GetProvidersInstances();
+    // Those of a start that failed are kept: they may be listening already.
+    if (Center().providers.empty()) Center().providers = GetProvidersInstances();
     SetUserProperty("is Dravixer", Shell::DravixerChecker::IsDravixer());
     for (const auto& [name, queue] : Center().providers) InitProvider(queue->Provider());
     if (Shell::DeviceIdentifierManager::CanUseDeviceIdentifier()) {

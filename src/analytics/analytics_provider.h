@@ -12,7 +12,7 @@
 namespace Dravix::Analytics {
 
 /// A destination of analytics. The center makes one object of each registered subclass, starts it with the settings
-/// entry of its name, and calls it only while it is ready.
+/// entry of its name, and calls it only while it is ready. It lasts for the run.
 class IAnalyticsProvider {
 public:
     static void Describe(Engine::TypeBuilder<IAnalyticsProvider>&) {}

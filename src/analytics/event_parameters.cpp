@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/reflect/value_text.h"
 
 namespace Dravix::Analytics {
@@ -27,6 +29,8 @@ bool IsNull(const EventValue& value) {
 }  // namespace
 
 std::string ValueText(const EventValue& value) {
+    // Fifteen digits hide the error of arithmetic: 19.99 times 100 reads 1999.
+    if (const double* number = std::get_if<double>(&value)) return fmt::format("{:.15g}", *number);
     return IsNull(value) ? "" : std::visit([](const auto& held) { return Engine::TextOf(held); }, value);
 }
 

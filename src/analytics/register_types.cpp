@@ -3,13 +3,20 @@
 #include "analytics/analytics_provider_config.h"
 #include "analytics/provider_configs.h"
 #include "engine/reflect/type_builder.h"
+#include "analytics/providers/adjust_provider.h"
+#include "analytics/providers/amplitude_provider.h"
+#include "analytics/providers/facebook_analytics.h"
+#include "analytics/providers/game_analytics_provider.h"
+#include "analytics/studio/google_telvanti.h"
+#include "analytics/studio/pub_sub_settings.h"
 
 namespace Dravix::Analytics {
 
 void RegisterTypes() {
     Engine::Register<AnalyticsProviderConfig, AdjustAnalyticsConfig, AmplitudeAnalyticsConfig, FacebookAnalyticsConfig,
                      GameAnalyticsConfig, GoogleTelvantiConfig, EditorAnalyticsProviderConfiguration,
-                     FirebaseAnalyticsConfig, TenjinAnalyticsConfig, WebGLAnalyticsConfig>();
+                     FirebaseAnalyticsConfig, TenjinAnalyticsConfig, WebGLAnalyticsConfig, PubSubSettings>();
+    Engine::Register<AdjustProvider, AmplitudeProvider, FacebookAnalytics, GameAnalyticsProvider, GoogleTelvanti>();
 }
 
 }  // namespace Dravix::Analytics

@@ -13,6 +13,7 @@
 #include "shell/services/device/online_logger.h"
 #include "shell/services/register_types.h"
 #include "shop/register_types.h"
+#include "analytics/register_types.h"
 
 namespace Holmira {
 namespace {
@@ -22,6 +23,7 @@ void RegisterTypes() {
     Dravix::Shell::RegisterCoreTypes();
     Dravix::GameFlow::RegisterTypes();
     Dravix::Shell::RegisterServiceTypes();
+    Dravix::Analytics::RegisterTypes();
     Dravix::Consent::RegisterTypes();
     Dravix::Ads::RegisterTypes();
     Dravix::Shop::RegisterTypes();

@@ -12,4 +12,7 @@ using AnalyticsValue = std::variant<std::monostate, bool, int, float, double, st
 
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
+/// The double that is written with the float's own digits: 0.1 and not 0.10000000149.
+double WithSameDigits(float number);
+
 }  // namespace Platform

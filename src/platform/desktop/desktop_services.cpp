@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_rating_dialog.h"
 #include "platform/desktop/test_ad_card.h"
+#include "platform/desktop/desktop_analytics.h"
 
 namespace Platform {
 
@@ -24,6 +25,7 @@ void ProvideDesktopServices(const DesktopOptions& options) {
     Engine::Provide<MediationSdk>(std::make_shared<DesktopMediationSdk>(!options.noFill));
     Engine::Provide<Notifications>(std::make_shared<DesktopNotifications>());
     Engine::Provide<RatingDialog>(std::make_shared<DesktopRatingDialog>());
+    ProvideDesktopAnalytics();
 }
 
 }  // namespace Platform

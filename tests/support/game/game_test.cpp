@@ -1,7 +1,6 @@
 #include "support/game/game_test.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 
 #include "ads/ads_config_provider.h"
@@ -9,7 +8,7 @@
 #include "game/engagement/rating_popup_manager.h"
 #include "game/levels/level_controller.h"
 #include "game/levels/level_manager.h"
-#include "platform/desktop/outbox.h"
+#include "support/outbox_calls.h"
 
 namespace Testing {
 
@@ -60,13 +59,7 @@ void GameTest::FinishLevel() {
 }
 
 std::vector<Dravix::Shell::JSONNode> GameTest::Outbox(std::string_view to) const {
-    std::vector<Dravix::Shell::JSONNode> calls;
-    std::ifstream file(dataFolder.Path() / Platform::Outbox::kFileName);
-    for (std::string line; std::getline(file, line);) {
-        const Dravix::Shell::JSONNode call = Dravix::Shell::JSON::Parse(line);
-        if (to.empty() || call["to"].Value() == to) calls.push_back(call);
-    }
-    return calls;
+    return OutboxCalls(dataFolder.Path(), to);
 }
 
 void GameTest::SeeShotOut() {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analytics/studio/event_record.h"
+#include "engine/reflect/describe.h"
+
+namespace Engine {
+class RsaKey;
+}
+
+/// The texts that the publisher exchanges with the token endpoint and with Pub/Sub.
+namespace Dravix::Analytics {
+
+/// What a JWT asserts. The times are in seconds since 1970.
+struct JwtClaims {
+    static void Describe(Engine::TypeBuilder<JwtClaims>& type);
+
+    std::string iss;
+    std::string scope;
+    std::string aud;
+    std::int64_t iat = 0;
+    std::int64_t exp = 0;
+};
+
+/// RS256, in the compact form.
+std::string SignedJwt(const JwtClaims& claims, const Engine::RsaKey& key);
+
+/// The answer of the token endpoint.
+struct AccessTokenResponse {
+    static void Describe(Engine::TypeBuilder<AccessTokenResponse>& type);
+
+    /// Throws unless the body holds a token.
+    static AccessTokenResponse Read(const std::string& body);
+
+    std::string access_token;
+};
+
+/// One message for each event, and one for all the properties. Everything travels as text attributes.
+std::string PublishBody(const std::vector<EventRecord>& events);
+std::string PublishBody(const EventParameters& userProperties);
+
+}  // namespace Dravix::Analytics

@@ -1,0 +1,158 @@
+#include "analytics/studio/pub_sub_wrapper.h"
+
+#include <algorithm>
+#include <future>
+
+#include "analytics/stamps.h"
+#include "analytics/studio/pub_sub_messages.h"
+#include "analytics/studio/pub_sub_settings.h"
+#include "engine/content/content_files.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/net/web_form.h"
+#include "shell/services/web/http_client_manager.h"
+
+namespace Dravix::Analytics {
+
+using namespace Engine;
+using Shell::HttpClientManager;
+
+namespace {
+
+constexpr int kJwtSeconds = 55 * 60;
+constexpr int kRenewalMarginSeconds = 5 * 60;
+
+struct State {
+    std::optional<PubSubWrapper> instance;
+};
+
+/// Nothing when the file is missing. Throws when it does not open.
+std::optional<RsaKey> ReadKey(const std::string& file, const std::string& password) {
+    if (!ContentFiles::Find(file)) return std::nullopt;
+    return RsaKey::FromPkcs12(BytesOf(ContentFiles::Read(file)), password);
+}
+
+/// The answer's body stays out of the error, as it may quote a secret.
+void RequireSuccess(const HttpResponse& response) {
+    if (response.status / 100 != 2) throw HttpError("HTTP status " + std::to_string(response.status));
+}
+
+}  // namespace
+
+void PubSubWrapper::Init() {
+    std::optional<PubSubWrapper>& instance = PerRun<State>().instance;
+    if (!instance) instance.emplace().Setup();
+}
+
+PubSubWrapper& PubSubWrapper::Instance() {
+    std::optional<PubSubWrapper>& instance = PerRun<State>().instance;
+    if (!instance) throw std::logic_error("You must call PubSubWrapper.Init() before using its other static methods");
+    return *instance;
+}
+
+bool PubSubWrapper::IsSwitchedOff() {
+    return PubSubSettings::Instance().projectId.empty();
+}
+
+bool PubSubWrapper::IsReady() {
+    std::optional<PubSubWrapper>& instance = PerRun<State>().instance;
+    if (!instance) return false;
+    if (!instance->_isReady && Time::Real() >= instance->_nextAttemptTime) instance->Setup();
+    return instance->_isReady;
+}
+
+void PubSubWrapper::SendEvents(const std::vector<EventRecord>& events, bool flushing, std::string debugLogs) {
+    Instance().PreparePushMessage(PublishBody(events), "user_event", flushing ? "" : std::move(debugLogs));
+}
+
+void PubSubWrapper::SetUserProperty(const EventParameters& properties, std::string debugLogs) {
+    Instance().PreparePushMessage(PublishBody(properties), "user_property", std::move(debugLogs));
+}
+
+Task<> PubSubWrapper::Setup() {
+    if (_isInitializing || IsSwitchedOff()) co_return;
+    _isInitializing = true;
+    try {
+        co_await GetAccessToken();
+    } catch (const std::exception& error) {
+        Fail(std::string("GetAccessToken failed : ") + error.what());
+    }
+    _isInitializing = false;
+}
+
+Task<> PubSubWrapper::GetAccessToken() {
+    const std::string jwt = co_await GetJwt();
+    if (jwt.empty()) co_return;
+
+    const WebForm form{{{"grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer"}, {"assertion", jwt}}};
+    const HttpResponse response =
+        co_await HttpClientManager::Instance().PostAsync(PubSubSettings::Instance().tokenEndpoint, form.Encode());
+    RequireSuccess(response);
+    _accessToken = AccessTokenResponse::Read(response.body).access_token;
+    _isReady = true;
+}
+
+Task<std::string> PubSubWrapper::GetJwt() {
+    if (!_certificate) co_await LoadKey();
+    if (!_certificate) co_return "";
+
+    const PubSubSettings& settings = PubSubSettings::Instance();
+    const std::int64_t now = UnixSeconds();
+    _tokenExpiracy = now + kJwtSeconds;
+    const JwtClaims claims{.iss = settings.serviceAccount,
+                           .scope = settings.scope,
+                           .aud = settings.tokenEndpoint,
+                           .iat = now,
+                           .exp = _tokenExpiracy};
+    co_return SignedJwt(claims, *_certificate);
+}
+
+Task<> PubSubWrapper::LoadKey() {
+    // Opening the file is slow by design, and would cost the game a frame.
+    const PubSubSettings& settings = PubSubSettings::Instance();
+    auto key = std::async(std::launch::async, ReadKey, settings.KeyFile(), settings.keyPassword);
+    co_await Until([&key] { return key.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+
+    _unaccessiblePrivateKeyError.clear();
+    _certificate = key.get();
+    if (_certificate) co_return;
+    _unaccessiblePrivateKeyError = "Couldn't find the private key for the Telvanti PubSubWrapper, events won't be sent.";
+    Fail(_unaccessiblePrivateKeyError);
+}
+
+Task<> PubSubWrapper::PreparePushMessage(std::string body, std::string topic, std::string debugLogs) {
+    if (IsSwitchedOff()) co_return;
+    if (!_unaccessiblePrivateKeyError.empty()) {
+        Log::Error(std::exchange(_unaccessiblePrivateKeyError, {}));
+        co_return;
+    }
+    if (UnixSeconds() + kRenewalMarginSeconds >= _tokenExpiracy) Setup();
+    // Also when an earlier message has started the renewal: after a long absence the old token is of no use.
+    co_await Until([this] { return !_isInitializing; });
+    PushMessage(std::move(body), PubSubSettings::Instance().PublishUrl(topic), std::move(debugLogs));
+}
+
+Task<> PubSubWrapper::PushMessage(std::string body, std::string url, std::string debugLogs) {
+    HttpClientManager& client = HttpClientManager::Instance();
+    HttpHeaders headers = client.RequestHeaders();
+    headers.emplace_back("Authorization", "Bearer " + _accessToken);
+    if (!debugLogs.empty()) Log::Info("PubSubWrapper: Sending " + debugLogs);
+    try {
+        RequireSuccess(co_await client.PostJsonAsync(std::move(url), std::move(body), &headers));
+    } catch (const HttpError& error) {
+        Fail(std::string("PushMessage failed : ") + error.what());
+        co_return;
+    }
+    _retryDelay = kFirstRetryDelay;
+    if (!debugLogs.empty()) Log::Info("PubSubWrapper: Message containing " + debugLogs + " was sent");
+}
+
+void PubSubWrapper::Fail(std::string error) {
+    _isReady = false;
+    _nextAttemptTime = Time::Real() + _retryDelay;
+    _retryDelay = std::min(2 * _retryDelay, kLongestRetryDelay);
+    Log::Error(std::move(error));
+}
+
+}  // namespace Dravix::Analytics

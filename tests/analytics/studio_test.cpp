@@ -1,0 +1,307 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "analytics/analytics_test.h"
+#include "analytics/studio/pub_sub_wrapper.h"
+#include "engine/crypto/base64.h"
+#include "engine/reflect/json_serializer.h"
+#include "support/loopback_server.h"
+#include "support/self_signed.h"
+
+namespace Dravix::Analytics {
+namespace {
+
+using namespace AnalyticsCenter;
+using namespace testing;
+using Testing::SelfSigned;
+using Testing::ServedRequest;
+using Attributes = std::map<std::string, std::string>;
+
+constexpr const char* kToken = "/oauth2/v4/token";
+constexpr const char* kEvents = "/v1/projects/links/topics/user_event:publish";
+constexpr const char* kProperties = "/v1/projects/links/topics/user_property:publish";
+constexpr const char* kPassword = "opensesame";
+
+Engine::Bytes FromBase64Url(std::string text) {
+    std::ranges::replace(text, '-', '+');
+    std::ranges::replace(text, '_', '/');
+    return Engine::FromBase64(text + std::string((4 - text.size() % 4) % 4, '='));
+}
+
+std::string TextFromBase64Url(const std::string& text) {
+    const Engine::Bytes bytes = FromBase64Url(text);
+    return {bytes.begin(), bytes.end()};
+}
+
+/// The studio's client and its publisher, against a server that plays the token endpoint and Pub/Sub.
+class StudioTest : public AnalyticsTest {
+protected:
+    StudioTest() {
+        WriteConfig("[{GoogleTelvantiConfig: {debugLogEvents: true}}, {AmplitudeAnalyticsConfig: {amplitudeApiKey: k}}]");
+        WriteContent("resources/PubSubSettings.yaml",
+                     fmt::format("PubSubSettings: {{projectId: links, endpoint: '{}', tokenEndpoint: '{}', "
+                                 "scope: publish, serviceAccount: robot, keyPassword: {}}}",
+                                 server.Url(), server.Url(kToken), kPassword));
+        WriteContent("resources/ApplicationSettings.yaml",
+                     R"(ApplicationSettings: {selectedApplication: golf, applications: {golf: '{"slug": "golf"}'}})");
+        WriteKey(kPassword);
+        IssueToken("secret-one");
+        server.Answer(":publish");
+    }
+
+    void WriteKey(const std::string& password) { WriteContent("resources/PubSubGCP/links.p12", account.Pkcs12(password)); }
+    void IssueToken(const std::string& token) { server.Answer(kToken, {R"({"access_token": ")" + token + "\"}"}); }
+
+    /// Starts the center, and waits until the run's first set of properties has been published.
+    void Start() {
+        Init();
+        WaitForLine("userProperty_", "was sent", /*passTime=*/true);
+    }
+
+    std::vector<ServedRequest> Requests(std::string_view target) const {
+        std::vector<ServedRequest> requests = server.Requests();
+        std::erase_if(requests, [&](const ServedRequest& request) { return request.target != target; });
+        return requests;
+    }
+
+    static std::vector<Attributes> MessagesOf(const ServedRequest& request) {
+        using Body = std::map<std::string, std::vector<std::map<std::string, Attributes>>>;
+        Body body = Engine::JsonSerializer::Deserialize<Body>(request.body);
+        std::vector<Attributes> messages;
+        for (const auto& message : body.at("messages")) messages.push_back(message.at("attributes"));
+        return messages;
+    }
+
+    /// Waits for the request of that number, counted from 1, with next to no simulated time going by.
+    std::vector<Attributes> Published(const char* target, std::size_t number) {
+        Testing::RunUntil(*runtime, [&] { return Requests(target).size() >= number; });
+        return MessagesOf(Requests(target)[number - 1]);
+    }
+
+    /// Sends an event, and gives its message once the batch has been answered.
+    Attributes Publish(const std::string& name, EventParameters parameters = {}) {
+        SendGamePlayEvent(name, 1, parameters);
+        Pass(5);
+        WaitForLine("event", "was sent");
+        return MessagesOf(Requests(kEvents).back()).back();
+    }
+
+    void WaitForLine(const std::string& part, const std::string& end, bool passTime = false) {
+        Testing::RunUntil(*runtime, [&] {
+            if (passTime && PubSubWrapper::IsReady() && std::exchange(passTime, false)) Pass(0.05);
+            return std::ranges::any_of(TakeInfos(), [&](const std::string& line) {
+                EXPECT_THAT(line, Not(AnyOf(HasSubstr("secret-"), HasSubstr(kPassword))));
+                return line.find(part) != std::string::npos && line.ends_with(end);
+            });
+        });
+    }
+
+    std::string WaitForError() {
+        std::vector<std::string> errors;
+        Testing::RunUntil(*runtime, [&] { return !(errors = TakeErrors()).empty(); });
+        EXPECT_THAT(errors, ElementsAre(Not(AnyOf(HasSubstr("secret-"), HasSubstr(kPassword)))));
+        return errors.front();
+    }
+
+    /// Lets real time go by, and then gives the other threads the chance to do what they should not.
+    void Pass(double seconds) {
+        runtime->PassTime(seconds);
+        Testing::RunUntil(*runtime, [frames = 20]() mutable { return frames-- == 0; });
+    }
+
+    void StayAway(double seconds) {
+        runtime->SetFocus(false);
+        runtime->PassTime(seconds);
+        runtime->SetFocus(true);
+    }
+
+    const SelfSigned account{"robot", SelfSigned::Kind::Rsa};
+    Testing::LoopbackServer server;
+};
+
+TEST_F(StudioTest, ExchangesASignedJwtForTheTokenOfItsPublishes) {
+    Start();
+    Attributes form = Requests(kToken).at(0).fields;
+    EXPECT_EQ(form["grant_type"], "urn:ietf:params:oauth:grant-type:jwt-bearer");
+    const std::string jwt = form["assertion"];
+    ASSERT_THAT(jwt, MatchesRegex(R"([A-Za-z0-9_-]+\.[A-Za-z0-9_-]+\.[A-Za-z0-9_-]+)"));
+
+    const std::size_t first = jwt.find('.');
+    const std::size_t second = jwt.rfind('.');
+    EXPECT_EQ(TextFromBase64Url(jwt.substr(0, first)), R"({"typ":"JWT","alg":"RS256"})");
+    EXPECT_EQ(TextFromBase64Url(jwt.substr(first + 1, second - first - 1)),
+              R"({"iss":"robot","scope":"publish","aud":")" + server.Url(kToken) +
+                  R"(","iat":1748779200,"exp":1748782500})");
+    EXPECT_TRUE(account.HasSigned(jwt.substr(0, second), FromBase64Url(jwt.substr(second + 1))));
+    EXPECT_EQ(Requests(kProperties).at(0).headers.at("Authorization"), "Bearer secret-one");
+}
+
+TEST_F(StudioTest, PublishesOneBatchFiveSecondsAfterItsFirstEvent) {
+    Start();
+    SendGamePlayEvent("Open_Menu", 2.5f, {{"name", "Home"}, {"skin name", "Melon"}, {"won", true}});
+    Pass(3);
+    SendGamePlayEvent("second", 1);
+    Pass(1.9);
+    EXPECT_THAT(Requests(kEvents), IsEmpty());
+
+    Pass(0.1);
+    const std::vector<Attributes> batch = Published(kEvents, 1);
+    ASSERT_EQ(batch.size(), 2u);
+    const auto isGuid = MatchesRegex("[0-9a-f]{32}");
+    EXPECT_THAT(batch[0], UnorderedElementsAre(
+                              Pair("name", "open menu"), Pair("value", "2.5"), Pair("custom_name", "Home"),
+                              Pair("skin_name", "Melon"), Pair("won", "True"), Pair("occurence", "1"),
+                              Pair("id", MatchesRegex("1748779200_[0-9a-f]{32}")), Pair("date", "2025-06-01T12:00:00Z"),
+                              Pair("app_slug", "golf"), Pair("platform", "android"), Pair("user_id", isGuid),
+                              Pair("session_id", isGuid), Pair("session_number", "1"), Pair("session_play_time", "0"),
+                              Pair("total_play_time", "0"), Pair("app_version", "1.0.0")));
+    EXPECT_EQ(batch[1].at("session_play_time"), "3");
+    EXPECT_NE(batch[1].at("id"), batch[0].at("id"));
+}
+
+TEST_F(StudioTest, LosingFocusFlushesAndTenMinutesAwayRenewTheSession) {
+    Start();
+    SendGamePlayEvent("shot", 1);
+    Pass(2);
+    runtime->SetFocus(false);
+    const std::string session = Published(kEvents, 1).at(0).at("session_id");
+    Pass(10);
+    runtime->SetFocus(true);
+    EXPECT_THAT(Requests(kEvents), SizeIs(1));
+
+    StayAway(599);
+    EXPECT_EQ(Publish("shot").at("session_id"), session);
+    StayAway(600);
+    const Attributes renewed = Publish("shot");
+    EXPECT_NE(renewed.at("session_id"), session);
+    EXPECT_EQ(renewed.at("session_number"), "1");
+}
+
+TEST_F(StudioTest, RenewsTheTokenAfterFiftyMinutes) {
+    Start();
+    IssueToken("secret-two");
+    Pass(50 * 60 - 6);
+    Publish("shot");
+    EXPECT_EQ(Requests(kEvents).at(0).headers.at("Authorization"), "Bearer secret-one");
+
+    Pass(1);
+    SetUserProperty("first", 1, {"GoogleTelvanti"});
+    SetUserProperty("second", 2, {"GoogleTelvanti"});
+    Published(kProperties, 3);
+    EXPECT_THAT(Requests(kToken), SizeIs(2));
+    for (const int i : {1, 2}) EXPECT_EQ(Requests(kProperties)[i].headers.at("Authorization"), "Bearer secret-two");
+}
+
+TEST_F(StudioTest, AnOutageCostsOneBatchAndIsRetriedEverMoreSlowly) {
+    Start();
+    server.Answer(":publish", {.status = 503});
+    server.Answer(kToken, {.manner = Testing::Reply::Manner::CutOff});
+    SendGamePlayEvent("lost", 1);
+    Pass(5);
+    EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
+    EXPECT_THAT(TakeInfos(), Not(Contains(EndsWith("was sent"))));
+
+    SendGamePlayEvent("waited", 1);
+    SendGamePlayEvent("waited too", 1);
+    for (const int delay : {1, 2, 4, 8, 16, 32, 60, 60}) {
+        const std::size_t attempts = Requests(kToken).size();
+        Pass(delay - 0.2);
+        EXPECT_THAT(Requests(kToken), SizeIs(attempts)) << delay;
+        runtime->PassTime(0.2);
+        EXPECT_THAT(WaitForError(), StartsWith("GetAccessToken failed : "));
+    }
+
+    IssueToken("secret-two");
+    server.Answer(":publish");
+    runtime->PassTime(60);
+    Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
+    Pass(0.05);
+    Pass(5);
+    EXPECT_THAT(Published(kEvents, 2),
+                ElementsAre(Contains(Pair("name", "waited")), Contains(Pair("name", "waited too"))));
+}
+
+TEST_F(StudioTest, ARefusalOrAnAnswerWithNoTokenIsAFailure) {
+    const Testing::Reply replies[] = {{R"({"access_token": "secret-one"})", 401}, {"{}"}, {"<html>secret-one"}};
+    for (const Testing::Reply& reply : replies) {
+        Restart();
+        server.Answer(kToken, reply);
+        Init();
+        EXPECT_THAT(WaitForError(), StartsWith("GetAccessToken failed : "));
+        EXPECT_FALSE(PubSubWrapper::IsReady());
+    }
+}
+
+TEST_F(StudioTest, AKeyThatIsMissingOrDoesNotOpenIsLoggedAndTriedAgain) {
+    remove_all(contentFolder.Path() / "resources/PubSubGCP");
+    Init();
+    EXPECT_EQ(WaitForError(), "Couldn't find the private key for the Telvanti PubSubWrapper, events won't be sent.");
+
+    WriteKey("another");
+    runtime->PassTime(1);
+    EXPECT_THAT(WaitForError(), HasSubstr("its password is wrong"));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    WriteKey(kPassword);
+    runtime->PassTime(2);
+    Start();
+}
+
+TEST_F(StudioTest, WithNoProjectThePublisherStaysOff) {
+    EXPECT_THROW(PubSubWrapper::Instance(), std::logic_error);
+    remove(contentFolder.Path() / "resources/PubSubSettings.yaml");
+    Init();
+    SendGamePlayEvent("shot", 1);
+    Pass(100);
+    Pass(100);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(StudioTest, IdentityTestGroupAndPropertiesOutlastTheRun) {
+    Start();
+    const EventParameters properties{{"country", "fr"}, {"big", 2000000001}, {"rate", 0.1f},
+                                     {"paid", true},    {"code", "007"},     {"quote", "a \"b\""}};
+    for (const auto& [name, value] : properties) SetUserProperty(name, value, {"GoogleTelvanti"});
+    EXPECT_THAT(TakeWarnings(), ElementsAre(R"(The key "country" can't be used for an user property, )"
+                                            R"(it will be renamed "custom_country".)"));
+    const Attributes before = Published(kProperties, 7).at(0);
+    const Attributes texts{{"custom_country", "fr"}, {"big", "2000000001"}, {"rate", "0.1"},
+                           {"paid", "True"},         {"code", "007"},       {"quote", "a \"b\""}};
+    EXPECT_THAT(before, AllOf(IsSupersetOf(texts), Not(Contains(Key("gender"))), Not(Contains(Key("init")))));
+    Pass(100);
+    Publish("AB_Wind_Strong");
+
+    Restart();
+    Start();
+    const Attributes after = Published(kProperties, 8).at(0);
+    EXPECT_THAT(after, IsSupersetOf(texts));
+    EXPECT_THAT(after, IsSupersetOf(Attributes{{"user_id", before.at("user_id")},
+                                               {"idfa", device->advertisingId},
+                                               {"gender", ""},
+                                               {"nb_sessions", "2"},
+                                               {"total_play_time", "100"},
+                                               {"install_date", "2025-06-01T12:00:00Z"},
+                                               {"last_session_date", "2025-06-01T12:00:00Z"}}));
+    EXPECT_THAT(Publish("ab too many words"),
+                IsSupersetOf(Attributes{{"ab_test_name", "wind"}, {"ab_group_name", "strong"}, {"session_number", "2"}}));
+}
+
+TEST_F(StudioTest, OnlyAWholePurchaseUsesThePurchaseKeys) {
+    Start();
+    SendTransaction({"coins", "EUR", 2, 19.99, "order"});
+    EXPECT_EQ(Published(kProperties, 2).at(0).at("ltv_iap"), "3998");
+    EXPECT_THAT(Publish("purchase", {{"quantity", 1}, {"date", "mine"}}),
+                IsSupersetOf(Attributes{{"name", "custom_purchase"}, {"custom_quantity", "1"}, {"custom_date", "mine"}}));
+    EXPECT_THAT(Published(kEvents, 1).at(0), IsSupersetOf(Attributes{{"name", "purchase"},
+                                                                     {"value", "0"},
+                                                                     {"product_id", "coins"},
+                                                                     {"currency_code", "EUR"},
+                                                                     {"quantity", "2"},
+                                                                     {"unit_price", "1999"},
+                                                                     {"iap_total", "3998"},
+                                                                     {"transaction_id", "order"}}));
+}
+
+}  // namespace
+}  // namespace Dravix::Analytics
