@@ -16,15 +16,19 @@
 #include "game/skins/sub_shop_controller.h"
 #include "gameflow/game_flow.h"
 #include "shell/core/runtime/sequence.h"
+#include "analytics/events/hyper_casual_game_events.h"
 
 namespace Game {
 
 using namespace Engine;
 
+namespace HyperCasualGameEvents = Dravix::Analytics::HyperCasualGameEvents;
+
 namespace {
 
 constexpr float kPixelsPerDragUnit = 112;
 constexpr float kShortestShot = 0.1f;  ///< Of the aim, in world units.
+constexpr double kWinReportDelay = 1.5;  ///< Seconds.
 
 }  // namespace
 
@@ -141,14 +145,37 @@ void PlayerController::OnBallEnteredLoseTrigger() {
     ResetBall();
 }
 
-void PlayerController::OnWinCurrentLevel() {
-    _inGame = false;
+void PlayerController::OnWinCurrentLevel(bool customAnalytics) {
+    if (!std::exchange(_inGame, false) || customAnalytics) return;
+    _pendingWin = {{"ResetCount", BallResetCount},
+                   {"FallCount", BallFallCount},
+                   {"LevelTemplateName", LevelManager::CurrentLevelTemplateName()},
+                   {"GameMode", NameOf(GameModeManager::CurrentGameMode())}};
+    _winReport = StartRoutine(ReportWinSoon());
 }
 
 void PlayerController::StartLevel() {
     _inGame = true;
     BallResetCount = BallFallCount = 0;
     Dravix::GameFlow::GameFlow::Instance()->SetTrigger(GameFlowParameters::Start);
+
+    // A win counts for the game that was started last, so it has to go out first.
+    _winReport.Stop();
+    ReportPendingWin();
+    const char* suffix = GameModeManager::Instance()->IsPlayingRewardLevel() ? "_Special" : "";
+    HyperCasualGameEvents::StartGame(NameOf(GameModeManager::CurrentGameMode()) + suffix,
+                                     LevelManager::GlobalLevelIndex());
+}
+
+Routine PlayerController::ReportWinSoon() {
+    co_await Seconds(kWinReportDelay);
+    ReportPendingWin();
+}
+
+void PlayerController::ReportPendingWin() {
+    if (!_pendingWin) return;
+    Log::Info("Regular end game analytics event");
+    HyperCasualGameEvents::EndGameSuccess(1, *std::exchange(_pendingWin, std::nullopt));
 }
 
 void PlayerController::ResetBallInNextFrame() {

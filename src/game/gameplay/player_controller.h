@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/curve.h"
 #include "engine/input/touch.h"
 #include "game/scene_singleton.h"
+#include "analytics/event_parameters.h"
 
 namespace Game {
 
@@ -48,9 +51,11 @@ private:
     void OnFingerUp(const Engine::Finger& finger);
     void OnLoadedLevel(const Engine::Ref<LevelController>& level, bool immediate);
     void OnBallEnteredLoseTrigger();
-    void OnWinCurrentLevel();
+    void OnWinCurrentLevel(bool customAnalytics);
 
     void StartLevel();
+    Engine::Routine ReportWinSoon();
+    void ReportPendingWin();
     void ResetBallInNextFrame();
     /// Stops the ball and moves it with no streak behind it.
     void PlaceBall(Engine::Vector3 position);
@@ -60,6 +65,9 @@ private:
     float _currentAimForce01 = 0;
     bool _didFirstInput = false;
     bool _inGame = false;
+    /// Taken at the win: by the time that it is reported, the next level may have been loaded.
+    std::optional<Dravix::Analytics::EventParameters> _pendingWin;
+    Engine::RoutineHandle _winReport;
 };
 
 }  // namespace Game

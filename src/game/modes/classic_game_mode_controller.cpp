@@ -13,6 +13,8 @@
 #include "game/ui/special_level_canvas.h"
 #include "game/ui/world_level_counter.h"
 #include "gameflow/game_flow.h"
+#include "analytics/events/hyper_casual_game_events.h"
+#include "game/levels/level_manager.h"
 
 namespace Game {
 
@@ -88,6 +90,7 @@ void ClassicGameModeController::ExitSpecialLevel(bool won) {
     SetLastSpecialLevelIndex(LevelIndex());
     specialLevelCanvas->FlashClose();
     PlayerController::Instance()->HideBall();
+    ReportSpecialLevel(won);
     GameEvents::Get().OnExitSpecialLevel.Raise(won);
     Dravix::GameFlow::GameFlow::Instance()->SetTrigger("SpecialLevelExit");
 }
@@ -165,6 +168,22 @@ void ClassicGameModeController::OnMiss() {
     if (!IsSpecialRewardLevel()) return;
     if (BallCount == 0) OnNoMoreBalls();
     ++specialLevelData.BallsMissed;
+}
+
+void ClassicGameModeController::ReportSpecialLevel(bool won) const {
+    using namespace Dravix::Analytics;
+    Log::Info("Custom end game analytics events for special level.");
+    const SpecialLevelData& data = specialLevelData;
+    HyperCasualGameEvents::EndGame(won ? COMPLETION_STATUS::COMPLETE : COMPLETION_STATUS::FAIL, 0, "", 1,
+                                   {{"BallsLaunched", data.BallsLaunched},
+                                    {"BallsMissed", data.BallsMissed},
+                                    {"BallsInHole", data.BallsInHole},
+                                    {"EasyHoleWon", data.EasyHoleWon},
+                                    {"MediumHoleWon", data.MediumHoleWon},
+                                    {"HardHoleWon", data.HardHoleWon},
+                                    {"RewardedsWatched", data.RewardedsWatched},
+                                    {"TimeSpentSeconds", data.SecondsSinceStart()},
+                                    {"LevelTemplateName", LevelManager::CurrentLevelTemplateName()}});
 }
 
 void ClassicGameModeController::Forfeit() {

@@ -53,6 +53,7 @@ private:
     void OnRewardHole(LevelController& level, HoleController& hole);
     void CountHit(const HoleController& hole);
     void OnMiss();
+    void ReportSpecialLevel(bool won) const;
     /// A reward level that is left in any way is not offered again.
     void Forfeit();
 };

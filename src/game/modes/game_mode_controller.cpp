@@ -13,10 +13,13 @@
 #include "game/modes/game_mode_manager.h"
 #include "game/stored_count.h"
 #include "game/ui/world_level_counter.h"
+#include "analytics/events/hyper_casual_game_events.h"
 
 namespace Game {
 
 using namespace Engine;
+
+using Dravix::Analytics::HyperCasualGameEvents::EndGameFailed;
 
 void GameModeController::Describe(TypeBuilder<GameModeController>& type) {
     type.Field("levelTemplates", &GameModeController::levelTemplates)
@@ -115,11 +118,15 @@ void GameModeController::OnBallEnteredHole(const Ref<HoleController>& hole) {
 }
 
 void GameModeController::OnClickedResetButton() {
-    if (IsCurrent()) DoOnClickedResetButton();
+    if (!IsCurrent()) return;
+    EndGameFailed("ResetButton", 0);
+    DoOnClickedResetButton();
 }
 
 void GameModeController::OnBallEnteredLoseTrigger() {
-    if (IsCurrent()) DoOnBallEnteredLoseTrigger();
+    if (!IsCurrent()) return;
+    EndGameFailed("Fall", 0);
+    DoOnBallEnteredLoseTrigger();
 }
 
 void BoosterGameModeController::Describe(TypeBuilder<BoosterGameModeController>& type) {

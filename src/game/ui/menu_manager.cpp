@@ -5,6 +5,7 @@
 #include "game/ui/menu_panel.h"
 #include "gameflow/game_flow_events.h"
 #include "shell/core/runtime/sequence.h"
+#include "analytics/events/common_events.h"
 
 namespace Game::UI {
 
@@ -22,7 +23,7 @@ bool MenuManager::SetPanel(int stateId) {
 }
 
 void MenuManager::SetPanel(const Dravix::GameFlow::GameState& state) {
-    SetPanel(state.Id());
+    if (SetPanel(state.Id())) Dravix::Analytics::CommonEvents::OpenMenu(state.name);
 }
 
 void MenuManager::OnWake() {
