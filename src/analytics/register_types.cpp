@@ -12,10 +12,14 @@
 
 namespace Dravix::Analytics {
 
-void RegisterTypes() {
+void RegisterSettingsTypes() {
     Engine::Register<AnalyticsProviderConfig, AdjustAnalyticsConfig, AmplitudeAnalyticsConfig, FacebookAnalyticsConfig,
                      GameAnalyticsConfig, GoogleTelvantiConfig, EditorAnalyticsProviderConfiguration,
                      FirebaseAnalyticsConfig, TenjinAnalyticsConfig, WebGLAnalyticsConfig, PubSubSettings>();
+}
+
+void RegisterTypes() {
+    RegisterSettingsTypes();
     Engine::Register<AdjustProvider, AmplitudeProvider, FacebookAnalytics, GameAnalyticsProvider, GoogleTelvanti>();
 }
 

@@ -1,5 +1,4 @@
 #include "analytics/analytics_center.h"
-#include "analytics/analytics_provider_config.h"
 #include "analytics/events/common_events.h"
 #include "analytics/events/hyper_casual_game_events.h"
 #include "analytics/events/popup_events.h"
@@ -23,9 +22,7 @@ class CenterTest : public Testing::ServicesTest {
 protected:
     void Configure() override {
         ServicesTest::Configure();
-        Engine::Register<AnalyticsProviderConfig>();
         RecordingProvider::Register();
-        WriteContent("resources/Analytics/AnalyticsConfig.yaml", "AnalyticsProviderConfig: {}");
     }
 
     static RecordingProvider::Record& Seen() { return RecordingProvider::Seen(); }

@@ -1,3 +1,4 @@
+#include "analytics/register_types.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
@@ -28,6 +29,7 @@ class ShopTest : public Testing::ServicesTest {
 protected:
     void Configure() override {
         ServicesTest::Configure();
+        Analytics::RegisterSettingsTypes();
         Shop::RegisterTypes();
     }
 

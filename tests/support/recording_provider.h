@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analytics/analytics_provider.h"
+#include "analytics/register_types.h"
 #include "engine/core/per_run.h"
 #include "engine/reflect/type_builder.h"
 
@@ -33,7 +34,10 @@ public:
         }
     };
 
-    static void Register() { Engine::Register<RecordingProvider, RecorderConfig>(); }
+    static void Register() {
+        Dravix::Analytics::RegisterSettingsTypes();
+        Engine::Register<RecordingProvider, RecorderConfig>();
+    }
 
     /// Of the current run.
     static Record& Seen() { return Engine::PerRun<Record>(); }
