@@ -2,13 +2,13 @@
 
 #include "analytics/analytics_provider_config.h"
 #include "analytics/provider_configs.h"
-#include "engine/reflect/type_builder.h"
 #include "analytics/providers/adjust_provider.h"
 #include "analytics/providers/amplitude_provider.h"
 #include "analytics/providers/facebook_analytics.h"
 #include "analytics/providers/game_analytics_provider.h"
 #include "analytics/studio/google_telvanti.h"
 #include "analytics/studio/pub_sub_settings.h"
+#include "engine/reflect/type_builder.h"
 
 namespace Dravix::Analytics {
 

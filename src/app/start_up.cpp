@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "ads/register_types.h"
+#include "analytics/register_types.h"
 #include "consent/register_types.h"
 #include "devconsole/register_types.h"
 #include "engine/console/console.h"
@@ -13,7 +14,6 @@
 #include "shell/services/device/online_logger.h"
 #include "shell/services/register_types.h"
 #include "shop/register_types.h"
-#include "analytics/register_types.h"
 
 namespace Holmira {
 namespace {

@@ -38,7 +38,8 @@ std::string TextFromBase64Url(const std::string& text) {
 class StudioTest : public AnalyticsTest {
 protected:
     StudioTest() {
-        WriteConfig("[{GoogleTelvantiConfig: {debugLogEvents: true}}, {AmplitudeAnalyticsConfig: {amplitudeApiKey: k}}]");
+        WriteConfig(
+            "[{GoogleTelvantiConfig: {debugLogEvents: true}}, {AmplitudeAnalyticsConfig: {amplitudeApiKey: k}}]");
         WriteContent("resources/PubSubSettings.yaml",
                      fmt::format("PubSubSettings: {{projectId: links, endpoint: '{}', tokenEndpoint: '{}', "
                                  "scope: publish, serviceAccount: robot, keyPassword: {}}}",
@@ -50,7 +51,9 @@ protected:
         server.Answer(":publish");
     }
 
-    void WriteKey(const std::string& password) { WriteContent("resources/PubSubGCP/links.p12", account.Pkcs12(password)); }
+    void WriteKey(const std::string& password) {
+        WriteContent("resources/PubSubGCP/links.p12", account.Pkcs12(password));
+    }
     void IssueToken(const std::string& token) { server.Answer(kToken, {R"({"access_token": ")" + token + "\"}"}); }
 
     /// Starts the center, and waits until the run's first set of properties has been published.
@@ -130,9 +133,9 @@ TEST_F(StudioTest, ExchangesASignedJwtForTheTokenOfItsPublishes) {
     const std::size_t first = jwt.find('.');
     const std::size_t second = jwt.rfind('.');
     EXPECT_EQ(TextFromBase64Url(jwt.substr(0, first)), R"({"typ":"JWT","alg":"RS256"})");
-    EXPECT_EQ(TextFromBase64Url(jwt.substr(first + 1, second - first - 1)),
-              R"({"iss":"robot","scope":"publish","aud":")" + server.Url(kToken) +
-                  R"(","iat":1748779200,"exp":1748782500})");
+    EXPECT_EQ(
+        TextFromBase64Url(jwt.substr(first + 1, second - first - 1)),
+        R"({"iss":"robot","scope":"publish","aud":")" + server.Url(kToken) + R"(","iat":1748779200,"exp":1748782500})");
     EXPECT_TRUE(account.HasSigned(jwt.substr(0, second), FromBase64Url(jwt.substr(second + 1))));
     EXPECT_EQ(Requests(kProperties).at(0).headers.at("Authorization"), "Bearer secret-one");
 }
@@ -283,16 +286,18 @@ TEST_F(StudioTest, IdentityTestGroupAndPropertiesOutlastTheRun) {
                                                {"total_play_time", "100"},
                                                {"install_date", "2025-06-01T12:00:00Z"},
                                                {"last_session_date", "2025-06-01T12:00:00Z"}}));
-    EXPECT_THAT(Publish("ab too many words"),
-                IsSupersetOf(Attributes{{"ab_test_name", "wind"}, {"ab_group_name", "strong"}, {"session_number", "2"}}));
+    EXPECT_THAT(
+        Publish("ab too many words"),
+        IsSupersetOf(Attributes{{"ab_test_name", "wind"}, {"ab_group_name", "strong"}, {"session_number", "2"}}));
 }
 
 TEST_F(StudioTest, OnlyAWholePurchaseUsesThePurchaseKeys) {
     Start();
     SendTransaction({"coins", "EUR", 2, 19.99, "order"});
     EXPECT_EQ(Published(kProperties, 2).at(0).at("ltv_iap"), "3998");
-    EXPECT_THAT(Publish("purchase", {{"quantity", 1}, {"date", "mine"}}),
-                IsSupersetOf(Attributes{{"name", "custom_purchase"}, {"custom_quantity", "1"}, {"custom_date", "mine"}}));
+    EXPECT_THAT(
+        Publish("purchase", {{"quantity", 1}, {"date", "mine"}}),
+        IsSupersetOf(Attributes{{"name", "custom_purchase"}, {"custom_quantity", "1"}, {"custom_date", "mine"}}));
     EXPECT_THAT(Published(kEvents, 1).at(0), IsSupersetOf(Attributes{{"name", "purchase"},
                                                                      {"value", "0"},
                                                                      {"product_id", "coins"},

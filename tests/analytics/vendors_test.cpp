@@ -1,7 +1,7 @@
 #include "analytics/analytics_test.h"
+#include "analytics/provider_configs.h"
 #include "analytics/providers/amplitude_provider.h"
 #include "analytics/providers/fb_wraper.h"
-#include "analytics/provider_configs.h"
 #include "platform/analytics/facebook_sdk.h"
 #include "support/outbox_calls.h"
 
@@ -43,7 +43,8 @@ TEST_F(VendorsTest, EachVendorGetsItsShareOfAnEventAndAProperty) {
     RunSeconds(10);
 
     EXPECT_THAT(Calls("adjust", "event"), IsEmpty());
-    EXPECT_THAT(Calls("amplitude", "event"), ElementsAre(R"({"name":"shot","parameters":{"power":0.3,"occurence":1}})"));
+    EXPECT_THAT(Calls("amplitude", "event"),
+                ElementsAre(R"({"name":"shot","parameters":{"power":0.3,"occurence":1}})"));
     EXPECT_THAT(Calls("amplitude", "property"), ElementsAre(R"({"name":"Left_Handed","value":true})"));
     EXPECT_THAT(Calls("facebook", "event"),
                 ElementsAre(R"({"name":"shot","value":0.1,"parameters":{"power":0.3,"occurence":1}})"));
@@ -87,7 +88,8 @@ TEST_F(VendorsTest, AProviderStartsOnlyWithAnEntryOfItsKind) {
     int calls = 0;
     provider.RegisterInitializationCallBack([&] { ++calls; });
     provider.Init(nullptr);
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("No AnalyticsConfigTemplate attached to the Amplitude provider.")));
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr("No AnalyticsConfigTemplate attached to the Amplitude provider.")));
     EXPECT_THROW(provider.Init(std::make_shared<AdjustAnalyticsConfig>()), std::invalid_argument);
     EXPECT_EQ(calls, 0);
 

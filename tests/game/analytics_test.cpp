@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "analytics/events/hyper_casual_game_events.h"
 #include "game/game_events.h"
 #include "golf_test.h"
@@ -76,16 +74,18 @@ TEST_F(GameAnalyticsTest, AFallAResetAWinAndARestartReachEachVendor) {
                     "end game", "game score", "game retry", "game time"};
     // clang-format on
     Names withoutFollowUps = all;
-    std::erase_if(withoutFollowUps, [](const auto& name) { return name.starts_with("game ") || name == "session count"; });
+    std::erase_if(withoutFollowUps,
+                  [](const auto& name) { return name.starts_with("game ") || name == "session count"; });
     EXPECT_EQ(EventNames("facebook"), all);
     EXPECT_EQ(EventNames("gameanalytics"), all);
     EXPECT_EQ(EventNames("amplitude"), withoutFollowUps);
     EXPECT_THAT(EventNames("adjust"), IsEmpty());
 
     for (const char* vendor : {"amplitude", "facebook"}) {
-        EXPECT_THAT(Parameters(vendor, "start game"),
-                    ElementsAre(R"({"skin name":"NONE","attempt":1,"retry":0,"occurence":1,"mode":"Classic","level":0})",
-                                R"({"skin name":"NONE","attempt":0,"retry":1,"occurence":2,"mode":"Classic","level":0})"));
+        EXPECT_THAT(
+            Parameters(vendor, "start game"),
+            ElementsAre(R"({"skin name":"NONE","attempt":1,"retry":0,"occurence":1,"mode":"Classic","level":0})",
+                        R"({"skin name":"NONE","attempt":0,"retry":1,"occurence":2,"mode":"Classic","level":0})"));
         EXPECT_THAT(Parameters(vendor, "end game"),
                     ElementsAre(R"({"score":-1,"status":"FAIL","death item":"Fall","completion":0,)"
                                 R"("occurence":1,"menu":"InGame","mode":"Classic","level":0})",
@@ -125,22 +125,25 @@ TEST_F(GameAnalyticsTest, AWinIsReportedForItsOwnLevelHoweverSoonTheNextOneStart
 }
 
 TEST_F(GameAnalyticsTest, ARewardLevelReportsItsOwnEnd) {
-    StartOnPlainCourse("reward_plain");
-    ShootAndReset();
+    StartOnPlainCourse("reward_plain",
+                       "  - {use: templates/hole, at: [6, 0, 8], HoleController: {difficultyType: Hard}}");
     Shoot(kIntoTheCup);
-    Wait(1);
-    // A prize may wait for a tap.
-    if (std::ranges::count(Buttons(), "Continue") > 0) Tap("Continue");
+    ShootAndReset();
+    ShootAndReset();
+    Tap("NoThanks");
     Wait(2);
-
     EXPECT_THAT(Parameters("amplitude", "end game"),
-                ElementsAre(HasSubstr("ResetButton"),
-                            AllOf(StartsWith(R"({"score":0,"status":"COMPLETE")"),
-                                  HasSubstr(R"("completion":1,"ballslaunched":2,"ballsmissed":1,"ballsinhole":1,)"
+                ElementsAre(HasSubstr("ResetButton"), HasSubstr("ResetButton"),
+                            AllOf(StartsWith(R"({"score":0,"status":"FAIL")"),
+                                  HasSubstr(R"("completion":1,"ballslaunched":3,"ballsmissed":2,"ballsinhole":1,)"
                                             R"("easyholewon":true,"mediumholewon":false,"hardholewon":false,)"
                                             R"("rewardedswatched":0,"timespentseconds":)"),
                                   HasSubstr(R"("leveltemplatename":"reward_plain")"),
                                   HasSubstr(R"("mode":"Classic_Special")"))));
+
+    StartOn("reward_01");
+    FinishLevel();
+    EXPECT_THAT(Parameters("amplitude", "end game").back(), StartsWith(R"({"score":0,"status":"COMPLETE")"));
 }
 
 }  // namespace

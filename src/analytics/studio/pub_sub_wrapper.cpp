@@ -117,7 +117,8 @@ Task<> PubSubWrapper::LoadKey() {
     _unaccessiblePrivateKeyError.clear();
     _certificate = key.get();
     if (_certificate) co_return;
-    _unaccessiblePrivateKeyError = "Couldn't find the private key for the Telvanti PubSubWrapper, events won't be sent.";
+    _unaccessiblePrivateKeyError =
+        "Couldn't find the private key for the Telvanti PubSubWrapper, events won't be sent.";
     Fail(_unaccessiblePrivateKeyError);
 }
 

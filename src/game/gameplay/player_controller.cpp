@@ -1,5 +1,6 @@
 #include "game/gameplay/player_controller.h"
 
+#include "analytics/events/hyper_casual_game_events.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
@@ -16,7 +17,6 @@
 #include "game/skins/sub_shop_controller.h"
 #include "gameflow/game_flow.h"
 #include "shell/core/runtime/sequence.h"
-#include "analytics/events/hyper_casual_game_events.h"
 
 namespace Game {
 
@@ -27,7 +27,7 @@ namespace HyperCasualGameEvents = Dravix::Analytics::HyperCasualGameEvents;
 namespace {
 
 constexpr float kPixelsPerDragUnit = 112;
-constexpr float kShortestShot = 0.1f;  ///< Of the aim, in world units.
+constexpr float kShortestShot = 0.1f;    ///< Of the aim, in world units.
 constexpr double kWinReportDelay = 1.5;  ///< Seconds.
 
 }  // namespace

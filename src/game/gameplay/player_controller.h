@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "analytics/event_parameters.h"
 #include "engine/animation/curve.h"
 #include "engine/input/touch.h"
 #include "game/scene_singleton.h"
-#include "analytics/event_parameters.h"
 
 namespace Game {
 

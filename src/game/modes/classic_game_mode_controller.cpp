@@ -1,6 +1,7 @@
 #include "game/modes/classic_game_mode_controller.h"
 
 #include "ads/monetization_manager.h"
+#include "analytics/events/hyper_casual_game_events.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/storage/preferences.h"
 #include "game/game_events.h"
@@ -8,13 +9,12 @@
 #include "game/gameplay/player_controller.h"
 #include "game/inventory_manager.h"
 #include "game/levels/level_controller.h"
+#include "game/levels/level_manager.h"
 #include "game/skins/sub_shop_controller.h"
 #include "game/ui/special_level_ball_counter.h"
 #include "game/ui/special_level_canvas.h"
 #include "game/ui/world_level_counter.h"
 #include "gameflow/game_flow.h"
-#include "analytics/events/hyper_casual_game_events.h"
-#include "game/levels/level_manager.h"
 
 namespace Game {
 

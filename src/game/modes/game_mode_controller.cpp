@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "analytics/events/hyper_casual_game_events.h"
 #include "engine/reflect/type_builder.h"
 #include "game/camera/camera_controller.h"
 #include "game/extension_methods.h"
@@ -13,7 +14,6 @@
 #include "game/modes/game_mode_manager.h"
 #include "game/stored_count.h"
 #include "game/ui/world_level_counter.h"
-#include "analytics/events/hyper_casual_game_events.h"
 
 namespace Game {
 

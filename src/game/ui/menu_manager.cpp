@@ -1,11 +1,11 @@
 #include "game/ui/menu_manager.h"
 
+#include "analytics/events/common_events.h"
 #include "engine/scene/scene_object.h"
 #include "game/game_flow_ids.h"
 #include "game/ui/menu_panel.h"
 #include "gameflow/game_flow_events.h"
 #include "shell/core/runtime/sequence.h"
-#include "analytics/events/common_events.h"
 
 namespace Game::UI {
 

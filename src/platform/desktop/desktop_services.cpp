@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_services.h"
 
 #include "engine/reflect/type_builder.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_browser.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_geolocation.h"
@@ -8,7 +9,6 @@
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_rating_dialog.h"
 #include "platform/desktop/test_ad_card.h"
-#include "platform/desktop/desktop_analytics.h"
 
 namespace Platform {
 
