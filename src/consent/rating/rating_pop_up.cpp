@@ -23,10 +23,10 @@ void RatingSettings::Describe(Engine::TypeBuilder<RatingSettings>& type) {
 
 Engine::Task<MESSAGE_STATE> RatingPopUp::ShowRatePopUp(std::string title, std::string message, std::string location) {
     if (std::exchange(Engine::PerRun<Session>().alreadyShown, true)) {
-        throw std::runtime_error("Already shown in this session.");
+        throw Refusal("Already shown in this session.");
     }
     Analytics::PopupEvents::ShowRatingPopUp(location);
-    if (Shell::DataSave::Instance().Get(kAlreadyRatedKey, false)) throw std::runtime_error("Already rated app.");
+    if (Shell::DataSave::Instance().Get(kAlreadyRatedKey, false)) throw Refusal("Already rated app.");
 
     Platform::RatingDialog& dialog = Engine::Service<Platform::RatingDialog>();
     const Platform::RatingTexts texts{

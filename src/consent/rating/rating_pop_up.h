@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/content/asset.h"
@@ -21,8 +22,13 @@ public:
 
 namespace RatingPopUp {
 
-/// Opens the platform's rating dialog. Rejects from the second call of a run on, and once the player has rated or
-/// declined in any run.
+/// The player has been asked already.
+struct Refusal final : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Opens the platform's rating dialog. Rejects with a `Refusal` from the second call of a run on, and once the player
+/// has rated or declined in any run.
 Engine::Task<MESSAGE_STATE> ShowRatePopUp(std::string title, std::string message, std::string location);
 
 }  // namespace RatingPopUp

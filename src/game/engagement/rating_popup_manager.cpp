@@ -6,16 +6,18 @@
 
 namespace Game {
 
+namespace RatingPopUp = Dravix::Consent::RatingPopUp;
+
 void RatingPopupManager::Describe(Engine::TypeBuilder<RatingPopupManager>& type) {
     type.Field("targetLevelCountSinceLastPopup", &RatingPopupManager::targetLevelCountSinceLastPopup);
 }
 
 void RatingPopupManager::ShowRatingPopUp() {
     Engine::Log::Info("Showing rating popup");
-    // It is refused, as it should be, when the player has been asked already.
-    Dravix::Consent::RatingPopUp::ShowRatePopUp("Enjoying Holmira?", "Tap a star to rate it on the App Store.",
-                                                "EndGame")
-        .IgnoreFailure();
+    RatingPopUp::ShowRatePopUp("Enjoying Holmira?", "Tap a star to rate it on the App Store.", "EndGame")
+        .Catch([](const std::exception& error) {
+            if (!dynamic_cast<const RatingPopUp::Refusal*>(&error)) Engine::Log::Exception(error);
+        });
 }
 
 void RatingPopupManager::OnWake() {

@@ -1,0 +1,301 @@
+#include <algorithm>
+
+#include "ads/ads_config_provider.h"
+#include "ads/ads_events.h"
+#include "ads/monetization_manager.h"
+#include "ads/no_ads_manager.h"
+#include "ads/register_types.h"
+#include "consent/register_types.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "platform/desktop/desktop_geolocation.h"
+#include "scripted_sdk.h"
+#include "shell/services/cache/data_cache.h"
+#include "support/recording_provider.h"
+#include "support/services_test.h"
+
+namespace Dravix::Ads {
+namespace {
+
+using Analytics::EventValue;
+using Engine::Promise;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::RecordingProvider;
+using enum Platform::MediationSdk::Format;
+using Dialog = Platform::MediationSdk::ConsentDialogState;
+
+class AdsTest : public Testing::ServicesTest {
+protected:
+    void Configure() override {
+        ServicesTest::Configure();
+        RecordingProvider::Register();
+        Consent::RegisterTypes();
+        RegisterTypes();
+        Platform::DesktopGeolocation::Provide();
+        sdk = std::make_shared<Testing::ScriptedSdk>();
+        Engine::Provide<Platform::MediationSdk>(sdk);
+    }
+
+    static MonetizationManager& Facade() { return MonetizationManager::Instance(); }
+
+    /// Leaves both preloads unanswered.
+    void StartAds() {
+        Facade().Init();
+        sdk->initialized.Raise(Dialog::DoesNotApply);
+    }
+
+    Promise<bool> AskForReward(const std::string& location = "here") {
+        return Facade().DisplayRewarded(
+            location, [this, location] { paid.push_back(location); }, true);
+    }
+
+    static std::vector<RecordingProvider::Event> Sent(std::string_view name) {
+        std::vector<RecordingProvider::Event> events = RecordingProvider::Seen().events;
+        std::erase_if(events, [name](const auto& event) { return event.name != name; });
+        return events;
+    }
+
+    int Calls(std::string_view call) const { return std::ranges::count(sdk->calls, call); }
+    static bool ShowsLoadingScreen() { return Engine::Scenes::Find<Engine::Canvas>() != nullptr; }
+
+    std::shared_ptr<Testing::ScriptedSdk> sdk;
+    std::vector<std::string> paid;
+};
+
+TEST_F(AdsTest, ThePrivacyFlagsReachTheSdkBeforeTheFirstLoad) {
+    const Promise<bool> started = Facade().Init();
+    EXPECT_TRUE(started.IsPending());
+    EXPECT_THAT([this] { AskForReward().Result(); },
+                testing::ThrowsMessage<std::exception>("Dravix.Services.Monetization.Ads.AdsManagerNot initialized"));
+
+    sdk->initialized.Raise(Dialog::Applies);
+    EXPECT_TRUE(started.Result());
+    EXPECT_TRUE(Facade().Init().Result()) << "A second start changes nothing";
+    EXPECT_THAT(sdk->calls, ElementsAre("key", "initialize", "age restricted 0", "do not sell 1", "consent 1",
+                                        "load test-interstitial", "load test-rewarded"));
+    EXPECT_THROW(MonetizationManager(), std::logic_error);
+}
+
+TEST_F(AdsTest, TheStartWaitsOnlyForTheLoadsMarkedSo) {
+    AdsConfigProvider::Instance().rewardedPreloadingType = PreloadingType::PRELOADING_AND_WAITING;
+    AdsConfigProvider::Instance().interstitialPreloadingType = PreloadingType::NO_PRELOADING;
+    StartAds();
+    EXPECT_FALSE(Facade().IsAdsCorrectlyInit());
+    sdk->FailLoad(Rewarded);
+    EXPECT_TRUE(Facade().IsAdsCorrectlyInit());
+    EXPECT_EQ(Calls("load test-interstitial"), 0);
+}
+
+TEST_F(AdsTest, WithoutAMediationIdTheAdsFailAndConsentStands) {
+    AdsConfigProvider::Instance().adMobAndroidId.clear();
+    EXPECT_FALSE(Facade().Init().Result());
+    EXPECT_TRUE(Facade().IsGdprCorrectlyInit());
+    EXPECT_FALSE(Facade().IsRewardedReady());
+    EXPECT_FALSE(Facade().IsConditionalDisplay());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Fail to Init : ADS CONFIG : NO ADMOB ID"),
+                                          HasSubstr("AdsManagerDidn't initialized correctly")));
+    EXPECT_THAT(sdk->calls, IsEmpty());
+}
+
+TEST_F(AdsTest, ALoadIsRetriedFiveTimesAtDoublingDelays) {
+    StartAds();
+    int loads = 1;
+    for (const double delay : {0.5, 1.0, 2.0, 4.0, 8.0}) {
+        sdk->FailLoad(Rewarded);
+        sdk->FailLoad(Interstitial);
+        RunSeconds(delay - 0.1);
+        EXPECT_EQ(Calls("load test-rewarded"), loads);
+        RunSeconds(0.2);
+        EXPECT_EQ(Calls("load test-rewarded"), ++loads);
+    }
+    sdk->FailLoad(Rewarded);
+    sdk->FinishLoad(Interstitial);
+    RunSeconds(40);
+
+    EXPECT_EQ(Calls("load test-rewarded"), 6);
+    EXPECT_EQ(Sent("retry load rewarded").at(4).parameters.at("index"), EventValue(5));
+    ASSERT_EQ(Sent("failed load rewarded").size(), 1u);
+    EXPECT_EQ(Sent("failed load rewarded")[0].parameters.at("error"), EventValue("unit => -1000"));
+    EXPECT_THAT(Sent("timeout load rewarded"), IsEmpty());
+
+    EXPECT_TRUE(Facade().IsInterstitialReady());
+    EXPECT_THAT(Sent("failed load interstitial"), IsEmpty());
+    EXPECT_NEAR(std::get<int>(Sent("success load interstitial").at(0).parameters.at("response time")), 16000, 150);
+}
+
+TEST_F(AdsTest, TheTimeOutOnlyReports) {
+    StartAds();
+    RunSeconds(29);
+    EXPECT_THAT(Sent("timeout load rewarded"), IsEmpty());
+    RunSeconds(2);
+    EXPECT_EQ(Sent("timeout load rewarded").size(), 1u);
+    EXPECT_FALSE(Facade().DisplayRewarded("here", {}, false).Result());
+    EXPECT_EQ(Calls("load test-rewarded"), 1);
+    sdk->FinishLoad(Rewarded);
+    EXPECT_TRUE(Facade().IsRewardedReady());
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(AdsTest, ARewardIsPaidOnceWhenBothItAndTheCloseHaveCome) {
+    struct Case {
+        std::string_view steps;  ///< r: reward, c: close, e: close with an error, w: six seconds.
+        std::size_t payments;
+        std::size_t skips;
+    };
+    for (const Case& each : {Case{"rc", 1, 0}, Case{"cr", 1, 0}, Case{"cwr", 1, 1}, Case{"re", 1, 0},
+                             Case{"rcrc", 1, 0}, Case{"r", 0, 0}, Case{"c", 0, 1}, Case{"e", 0, 0}}) {
+        SCOPED_TRACE(each.steps);
+        Restart();
+        paid.clear();
+        StartAds();
+        sdk->FinishLoad(Rewarded);
+        AskForReward();
+        for (const char step : each.steps) {
+            if (step == 'r') sdk->rewardReceived.Raise("unit");
+            if (step == 'c') sdk->rewarded.hidden.Raise("unit");
+            if (step == 'e') sdk->rewarded.failedToDisplay.Raise("unit", 7);
+            if (step == 'w') RunSeconds(6);
+        }
+        RunSeconds(6);
+        EXPECT_EQ(paid.size(), each.payments);
+        EXPECT_EQ(Sent("skipped rewarded").size(), each.skips);
+    }
+}
+
+TEST_F(AdsTest, ARequestDuringAnAdTakesNeitherItsRewardNorItsProgress) {
+    StartAds();
+    sdk->FinishLoad(Rewarded);
+    AskForReward("first");
+    sdk->rewardReceived.Raise("unit");
+    const Promise<bool> second = AskForReward("second");
+    sdk->rewarded.hidden.Raise("unit");
+    EXPECT_THAT(paid, ElementsAre("first"));
+    EXPECT_TRUE(second.Result());
+    EXPECT_EQ(Calls("show test-rewarded"), 1);
+}
+
+TEST_F(AdsTest, AnAdThatLoadsWithinTheWaitStartsOnce) {
+    StartAds();
+    const Promise<bool> shown = AskForReward();
+    RunSeconds(1);
+    EXPECT_TRUE(ShowsLoadingScreen());
+    sdk->FinishLoad(Rewarded);
+    EXPECT_FALSE(ShowsLoadingScreen());
+    RunSeconds(3);
+    EXPECT_TRUE(shown.IsPending());
+    EXPECT_EQ(Calls("show test-rewarded"), 1);
+    EXPECT_EQ(Calls("load test-rewarded"), 1) << "Using the ad at once is no failure to retry";
+    EXPECT_THAT(Sent("no fill rewarded"), IsEmpty());
+}
+
+TEST_F(AdsTest, AnAdThatLoadsAfterTheWaitIsKeptForTheNextRequest) {
+    StartAds();
+    const Promise<bool> shown = AskForReward();
+    RunSeconds(2.1);
+    EXPECT_FALSE(shown.Result());
+    EXPECT_FALSE(ShowsLoadingScreen());
+    EXPECT_EQ(Sent("no fill rewarded").size(), 1u);
+    sdk->FinishLoad(Rewarded);
+    EXPECT_EQ(Calls("show test-rewarded"), 0);
+    EXPECT_TRUE(Facade().IsRewardedReady());
+}
+
+TEST_F(AdsTest, OnlyACleanCloseOrAPaidRewardRestartsTheMinimumTime) {
+    StartAds();
+    sdk->FinishLoad(Interstitial);
+    EXPECT_FALSE(Facade().DisplayInterstitial("here", true, true).Result());
+    RunSeconds(31);
+
+    sdk->loaded.clear();  // The ad has expired.
+    EXPECT_FALSE(Facade().DisplayInterstitial("here", true, true).Result());
+    EXPECT_EQ(Sent("failed display interstitial").at(0).parameters.at("error"),
+              EventValue("test-interstitial => No ready"));
+    EXPECT_TRUE(Facade().IsConditionalDisplay());
+
+    sdk->FinishLoad(Interstitial);
+    const Promise<bool> shown = Facade().DisplayInterstitial("here", true, true);
+    sdk->interstitial.hidden.Raise("unit");
+    EXPECT_TRUE(shown.Result());
+    EXPECT_FALSE(Facade().IsConditionalDisplay());
+
+    RunSeconds(31);
+    sdk->FinishLoad(Rewarded);
+    AskForReward();
+    sdk->rewarded.hidden.Raise("unit");
+    EXPECT_TRUE(Facade().IsConditionalDisplay());
+    sdk->rewardReceived.Raise("unit");
+    EXPECT_FALSE(Facade().IsConditionalDisplay());
+}
+
+TEST_F(AdsTest, TheCountOfAdsShownGoesOnAcrossRuns) {
+    AdsEvents::SuccessDisplayAd(AD_TYPE::INTERSTITIAL, "here");
+    Restart();
+    StartAds();
+    AdsEvents::SuccessDisplayAd(AD_TYPE::INTERSTITIAL, "");
+    const RecordingProvider::Event event = Sent("success display interstitial").at(0);
+    EXPECT_EQ(event.value, 2);
+    EXPECT_FALSE(event.parameters.contains("location"));
+    EXPECT_FALSE(event.parameters.contains("ad type")) << "Only two providers get the details";
+    EXPECT_EQ(Shell::DataCache::GetJSONObject(AdsEvents::CACHE_KEY).ToString(),
+              R"({"REWARDED count":0,"INTERSTITIAL count":2})");
+}
+
+TEST_F(AdsTest, TheNoAdsFlagBlocksAllButRewardedAds) {
+    const auto flag = std::make_shared<NoAdsCache>();
+    flag->hasNoAds = true;
+    Shell::DataCache::CacheOne(NoAdsManager::NOADS_DATASTORE, flag);
+    Restart();
+    StartAds();
+    sdk->FinishLoad(Interstitial);
+    sdk->FinishLoad(Rewarded);
+    EXPECT_FALSE(Facade().DisplayInterstitial("here", false, true).Result());
+    EXPECT_FALSE(Facade().DisplayBanner().Result());
+    AskForReward();
+    EXPECT_EQ(Calls("show test-rewarded"), 1);
+}
+
+TEST_F(AdsTest, AHiddenBannerComesBackWithItsBackground) {
+    const Engine::SceneObject& background = *Make(R"(
+BannerBackgroundBehaviour: {Background: Strip}
+children: [{name: Strip, active: false, Image: {}}])")
+                                                 .Children()[0];
+    AdsConfigProvider::Instance().bannerPosition = BannerPosition::TOP;
+    StartAds();
+    EXPECT_FALSE(Facade().ReDisplayBanner().Result());
+    sdk->calls.clear();
+
+    const Promise<bool> shown = Facade().DisplayBanner();
+    Facade().DisplayBanner();
+    Facade().HideBanner();
+    EXPECT_FALSE(background.IsActive());
+    sdk->banner.loaded.Raise("unit");
+    sdk->banner.collapsed.Raise("unit");
+    EXPECT_FALSE(shown.IsPending());
+
+    Facade().ReDisplayBanner();
+    EXPECT_TRUE(Facade().IsDisplayingBanner());
+    EXPECT_TRUE(background.IsActive());
+    EXPECT_THAT(sdk->calls, ElementsAre("banner at top", "show banner", "hide banner", "show banner"));
+}
+
+TEST_F(AdsTest, ALockedButtonFollowsTheRewardedAd) {
+    Engine::SceneObject& object = Make("{Button: {}, RewardedButtonLock: {}}");
+    const Engine::Button& button = object.RequireComponent<Engine::Button>();
+    StartAds();
+    sdk->FailLoad(Rewarded);
+    EXPECT_FALSE(button.interactable);
+    sdk->FinishLoad(Rewarded);
+    EXPECT_TRUE(button.interactable);
+    AskForReward();
+    EXPECT_FALSE(button.interactable);
+
+    object.Destroy();
+    RunFrames();
+    sdk->FinishLoad(Rewarded);
+}
+
+}  // namespace
+}  // namespace Dravix::Ads
