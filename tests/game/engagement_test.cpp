@@ -1,0 +1,248 @@
+#include <algorithm>
+
+#include "ads/monetization_manager.h"
+#include "consent/popup/toggle_button.h"
+#include "engine/ui/image.h"
+#include "golf_test.h"
+
+namespace Game {
+namespace {
+
+using Dravix::Shell::JSONNode;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class EngagementTest : public GolfTest {
+protected:
+    EngagementTest() {
+        options.device.noFill = false;
+        allowsInterruptions = true;
+    }
+
+    void StartInEurope() {
+        options.device.europe = true;
+        Start();
+        Wait(1);
+    }
+
+    void WinAndContinue() {
+        Shoot(kIntoTheCup);
+        Wait(1);
+        Tap("Continue");
+        Wait(0.5);
+    }
+
+    void RunOutOfBalls() {
+        StartOnPlainCourse("reward_plain",
+                           "  - {use: templates/hole, at: [6, 0, 8], HoleController: {difficultyType: Hard}}");
+        for (int ball = 0; ball < 3; ++ball) ShootAndReset();
+    }
+
+    /// One member of each call of that name to that receiver.
+    std::vector<std::string> Calls(std::string_view to, std::string_view call, std::string_view member) const {
+        std::vector<std::string> values;
+        for (const JSONNode& line : Outbox(to)) {
+            if (line["call"].Value() == call) values.push_back(line[member].Value());
+        }
+        return values;
+    }
+
+    std::vector<std::string> AdsConsents() const { return Calls("ads", "consent", "value"); }
+
+    std::size_t AnalyticsEventCount() const {
+        return std::ranges::count_if(Outbox(), [](const JSONNode& line) { return line["call"].Value() == "event"; });
+    }
+
+    /// The ids of those that no later call has cancelled.
+    std::vector<std::string> Reminders() const {
+        std::vector<std::string> ids;
+        for (const JSONNode& line : Outbox("notifications")) {
+            line["call"].Value() == "schedule" ? ids.push_back(line["callbackData"].Value()) : ids.clear();
+        }
+        return ids;
+    }
+
+    /// Those on screen, from the top, as their pictures show them.
+    static std::vector<bool> Ticks() {
+        std::vector<bool> ticks;
+        for (const auto* toggle : Engine::Scenes::FindAll<Dravix::Consent::ToggleButton>()) {
+            ticks.push_back(toggle->Image->sprite == toggle->EnabledTexture);
+        }
+        return ticks;
+    }
+};
+
+TEST_F(EngagementTest, OutsideEuropeAllStartsWithNoPopupAndNoWarning) {
+    Start();
+    Wait(1);
+    EXPECT_THAT(Buttons(), Not(Contains("Accept")));
+    EXPECT_TRUE(Dravix::Ads::MonetizationManager::Instance().IsRewardedReady());
+    EXPECT_THAT(Calls("amplitude", "event", "name"), Contains("start load rewarded"));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(EngagementTest, InEuropeNoSdkHearsAnythingBeforeThePopupCloses) {
+    StartInEurope();
+    Golfer::Shoot(kIntoTheCup);
+    Wait(40);
+    EXPECT_EQ(State(), GameStates::Home) << "The popup covers the course";
+    EXPECT_EQ(Outbox().size(), Outbox("notifications").size());
+
+    Tap("OldEnough");
+    EXPECT_THAT(Ticks(), ElementsAre(false, true));
+    EXPECT_THAT(Buttons(), Not(Contains("Accept")));
+    Tap("OldEnough");
+    Tap("Accept");
+    Wait(1);
+    EXPECT_THAT(AdsConsents(), ElementsAre("true"));
+    EXPECT_THAT(Calls("amplitude", "event", "name"), Contains("show popup gdpr"));
+
+    StartInEurope();
+    EXPECT_THAT(Buttons(), Not(testing::AnyOf(Contains("Accept"), Contains("Review"))));
+    EXPECT_THAT(AdsConsents(), ElementsAre("true", "true"));
+}
+
+TEST_F(EngagementTest, OneTapDeclinesEverythingForGood) {
+    StartInEurope();
+    Tap("Decline");
+    Tap("Later");
+    FinishLevel();
+    EXPECT_THAT(Buttons(), Not(Contains("Later"))) << "The reminder stays away once it is dismissed";
+
+    StartInEurope();
+    EXPECT_THAT(Buttons(), IsSupersetOf({"Review", "Later"}));
+    FinishLevel();
+    EXPECT_THAT(AdsConsents(), ElementsAre("false", "false"));
+    EXPECT_EQ(AnalyticsEventCount(), 0u);
+}
+
+TEST_F(EngagementTest, ALaterChangeCountsAtOnceForAnalyticsAndFromTheNextStartForAds) {
+    StartInEurope();
+    Tap("Choose");
+    EXPECT_THAT(Ticks(), ElementsAre(false, false));
+    Tap("AllowAnalytics");
+    EXPECT_THAT(Buttons(), Not(Contains("Back")));
+    Tap("Save");
+    Tap("Play");
+    Wait(1);
+    EXPECT_GT(AnalyticsEventCount(), 0u);
+
+    StartInEurope();
+    Tap("Review");
+    EXPECT_THAT(Ticks(), ElementsAre(false, true));
+    Tap("AllowAds");
+    Tap("AllowAnalytics");
+    Tap("Save");
+    const std::size_t eventsBefore = AnalyticsEventCount();
+    Tap("Play");
+    FinishLevel();
+    EXPECT_THAT(AdsConsents(), ElementsAre("false", "false"));
+
+    StartInEurope();
+    EXPECT_THAT(AdsConsents(), ElementsAre("false", "false", "true"));
+    EXPECT_EQ(AnalyticsEventCount(), eventsBefore);
+}
+
+TEST_F(EngagementTest, AnInterstitialFollowsAWinOnlyAfterTheMinimumTime) {
+    StartOnPlainCourse();
+    WinAndContinue();
+    EXPECT_THAT(Buttons(), Not(Contains("CloseAd")));
+
+    Wait(30);
+    FinishLevel();
+    Wait(2);
+    EXPECT_THAT(Buttons(), ElementsAre("CloseAd"));
+    Golfer::Shoot(kIntoTheCup);
+    EXPECT_FALSE(Ball().IsTraveling);
+    Wait(30);
+    Tap("CloseAd");
+
+    FinishLevel();
+    EXPECT_THAT(Calls("ads", "show", "format"), ElementsAre("interstitial"));
+}
+
+TEST_F(EngagementTest, AWatchedAdGivesThreeBallsAndASkippedOneNone) {
+    RunOutOfBalls();
+    Tap("GetBalls");
+    Wait(2.5);
+    Tap("CloseAd");
+    Wait(6);
+    EXPECT_EQ(Classic().BallCount, 0);
+
+    Tap("GetBalls");
+    Wait(3.2);
+    Tap("CloseAd");
+    EXPECT_EQ(Classic().BallCount, 3);
+    Wait(1);
+    EXPECT_THAT(Buttons(), Not(Contains("GetBalls")));
+    ShootAndReset();
+    EXPECT_EQ(Classic().BallCount, 2);
+}
+
+TEST_F(EngagementTest, WithNoAdToShowEveryScreenCanBeLeft) {
+    options.device.noFill = true;
+    RunOutOfBalls();
+    Wait(30);
+    Tap("GetBalls");
+    Wait(3);
+    EXPECT_EQ(Classic().BallCount, 0);
+    Tap("NoThanks");
+    Wait(2);
+    FinishLevel();
+    FinishLevel();
+    EXPECT_THAT(Calls("amplitude", "event", "name"), IsSupersetOf({"no fill rewarded", "no fill interstitial"}));
+    EXPECT_THAT(Calls("ads", "show", "format"), IsEmpty());
+}
+
+TEST_F(EngagementTest, RemindersAreScheduledOnlyWhileTheAppIsAway) {
+    Start();
+    for (int trip = 0; trip < 2; ++trip) {
+        SetFocus(false);
+        EXPECT_THAT(Reminders(), ElementsAre("days_01", "days_02", "days_03", "days_05", "days_07", "days_10",
+                                             "days_14", "days_21", "days_28"));
+        SetFocus(true);
+        EXPECT_THAT(Reminders(), IsEmpty());
+    }
+
+    options.device.staff = true;
+    Start();
+    EXPECT_THAT(Reminders(), IsEmpty());
+    Quit();
+    EXPECT_THAT(Reminders(), testing::AllOf(testing::SizeIs(10), Contains("test_id")));
+}
+
+TEST_F(EngagementTest, TheTenthWinAsksForARating) {
+    options.device.noFill = true;
+    const auto winTenTimes = [this] {
+        StartOnPlainCourse();
+        for (int win = 1; win < 10; ++win) {
+            Shoot(kIntoTheCup);
+            EXPECT_THAT(Buttons(), Not(Contains("RateApp")));
+            Engine::Preferences::SetInt("LevelCountSinceFreeSkinPopup", 0);
+            Classic().SetLevelIndex(-1);  // So that the same course comes next.
+            Wait(1);
+            Tap("Continue");
+            Wait(2.5);
+        }
+        Shoot(kIntoTheCup);
+        Wait(1);
+    };
+
+    winTenTimes();
+    EXPECT_THAT(Buttons(), IsSupersetOf({"RateApp", "Later", "NoThanks"}));
+    Drag({5, 5}, {5, 5});
+    EXPECT_THAT(Buttons(), Contains("Continue")) << "A tap beside the card means later";
+
+    winTenTimes();
+    Tap("RateApp");
+    EXPECT_THAT(Calls("browser", "open", "url"), ElementsAre(testing::EndsWith("com.dravix.holmira")));
+
+    winTenTimes();
+    EXPECT_THAT(Buttons(), Not(Contains("RateApp")));
+}
+
+}  // namespace
+}  // namespace Game
