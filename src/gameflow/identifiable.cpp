@@ -1,5 +1,6 @@
 #include "gameflow/identifiable.h"
 
+#include "engine/core/per_run.h"
 #include "gameflow/game_state.h"
 #include "gameflow/game_transition.h"
 
@@ -9,6 +10,10 @@ const std::map<std::type_index, int>& IdentifiableUtility::IdentifiableTypeIniti
     static const std::map<std::type_index, int> kFirstIds{
         {typeid(GameState), 0}, {typeid(GameTransition), 10000}, {typeid(GameFlowParameter), 20000}};
     return kFirstIds;
+}
+
+std::queue<IIdentifiable*>& IdentifiableUtility::IdentifiablesWaitingForIds() {
+    return Engine::PerRun<std::queue<IIdentifiable*>>();
 }
 
 }  // namespace Dravix::GameFlow

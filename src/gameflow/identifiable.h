@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <queue>
 #include <typeindex>
+#include <vector>
 
 namespace Dravix::GameFlow {
 
@@ -18,6 +20,10 @@ namespace IdentifiableUtility {
 
 /// The first id of the range of states, of transitions and of parameters.
 const std::map<std::type_index, int>& IdentifiableTypeInitialIds();
+
+/// These two serve a graph's editor. A running game has all its ids, so nothing waits for one and none is assigned.
+std::queue<IIdentifiable*>& IdentifiablesWaitingForIds();
+inline void AssignIdTo(IIdentifiable& /*identifiable*/, const std::vector<IIdentifiable*>& /*existingIdentifiables*/) {}
 
 }  // namespace IdentifiableUtility
 }  // namespace Dravix::GameFlow

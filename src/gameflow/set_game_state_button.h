@@ -8,12 +8,15 @@ class Button;
 
 namespace Dravix::GameFlow::UI {
 
+/// Marks a field as the id of a `GameState`.
+using GameStateAttribute = int;
+
 /// Makes the button on its object force the flow into a state.
 class SetGameStateButton final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<SetGameStateButton>& type);
 
-    int gameStateId = 0;
+    GameStateAttribute gameStateId = 0;
 
 private:
     void OnWake() override;

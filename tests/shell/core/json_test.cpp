@@ -175,6 +175,11 @@ TEST(JSONNodes, Convert) {
     EXPECT_EQ(Object("{a:[1]}")["a"].ToText(), "[1]");
 }
 
+TEST(JSONNodes, LeavesKeepTheirKindInAContainer) {
+    const JSONArray leaves = JSONArray::Of({JSONString("7"), JSONNumber(7), JSONBool(true), JSONString(), JSONBool()});
+    EXPECT_EQ(leaves.ToString(), R"(["7",7,true,"",false])");
+}
+
 TEST(JSONNodes, Compare) {
     const JSONObject object{{"flag", true}, {"n", 2}, {"s", "x"}};
     EXPECT_TRUE(object["flag"] == true && object["n"] == 2.0f && object["s"] == "x");

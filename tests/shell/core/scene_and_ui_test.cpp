@@ -85,6 +85,8 @@ children: [{RectTransform: {anchor: left, size: 200}, Button: {}}, {Image: {}}]
 )");
     auto& rect = canvas.Children()[0]->RequireComponent<RectTransform>();
     EXPECT_EQ(ShellRectTrasformExtensions::CountCornersVisibleFrom(&rect), 2);
+    EXPECT_TRUE(ShellRectTrasformExtensions::IsVisibleFrom(&rect, nullptr));
+    EXPECT_FALSE(ShellRectTrasformExtensions::IsFullyVisibleFrom(&rect, nullptr));
     ShellRectTrasformExtensions::SetLeft(rect, 10);
     EXPECT_TRUE(ShellRectTrasformExtensions::IsFullyVisible(&rect));
     EXPECT_FALSE(ShellRectTrasformExtensions::IsVisible(nullptr));

@@ -71,6 +71,10 @@ TEST_F(DataCacheTest, EntryExpiresAfterItsWholeLifetimeAndStaysStored) {
     runtime->PassTime(0.25);
     EXPECT_TRUE(GetValue("short") == nullptr);
     EXPECT_EQ(GetCachedData("short")->GetJSONArray().Count(), 1);
+    JSONNode data;
+    EXPECT_TRUE(GetCachedData("month")->IsValid(data) && data.Count() == 1);
+    EXPECT_TRUE(!GetCachedData("short")->IsValid(data) && data == nullptr);
+    EXPECT_EQ(GetCachedData("short")->Date(), GetTimeStamp() - 2000);
 
     Restart();
     EXPECT_TRUE(HasDataKey("short"));

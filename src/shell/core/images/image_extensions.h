@@ -8,15 +8,13 @@
 
 #include "engine/render/bitmap_texture.h"
 #include "engine/render/sprite.h"
+#include "shell/core/utilities/rescale_mode.h"
 
 namespace Engine {
 class RenderTexture;
 }
 
 namespace Dravix::Shell {
-
-/// Whether a rescaled picture fits inside its box, or covers it.
-enum class RESCALE_MODE { FIT, COVER };
 
 /// Helpers on textures and sprites. Nothing is cached: what they make is new, and the caller's.
 namespace ImageExtensions {
@@ -39,6 +37,10 @@ std::shared_ptr<Engine::BitmapTexture> LoadTexture(std::optional<std::span<const
 /// The sprite's own picture: its texture when it covers all of that, else a copy of its part. Null when that part
 /// cannot be read.
 std::shared_ptr<Engine::Texture> GetSpecificTexture(const Engine::Sprite* sprite, bool canDecompress);
+/// The same: the last argument changes nothing.
+inline auto SubGetSpecificTexture(const Engine::Sprite* sprite, bool canDecompress, bool /*afterSetRedable*/) {
+    return GetSpecificTexture(sprite, canDecompress);
+}
 
 /// Readable copies, also of what only the graphics device can read. Null gives null.
 std::shared_ptr<Engine::BitmapTexture> DecompressTexture2D(const Engine::Texture* source,

@@ -4,6 +4,7 @@
 
 #include "shell/core/json/json_based_class.h"
 #include "shell/core/json/json_containers.h"
+#include "shell/core/json/json_leaves.h"
 #include "shell/core/json/json_node.h"
 
 namespace Dravix::Shell {

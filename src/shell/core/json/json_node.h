@@ -81,6 +81,8 @@ public:
 
     /// None, a null or a placeholder: the same as `== nullptr`.
     bool IsNullLike() const;
+    /// False for every node, even a `JSONNull`. To find what is missing, ask `IsNullLike`.
+    bool IsNull() const { return false; }
     bool IsArray() const { return Elements() != nullptr; }
     /// An object or a record.
     bool IsObject() const { return Members() || Record(); }

@@ -25,7 +25,7 @@ std::vector<SceneObject*> GetChildren(const SceneObject& object) {
     return object.Children();
 }
 
-void SetLayerToAllChildren(SceneObject& object, int layerNumber) {
+void SetLayerToAllChildren(SceneObject& object, LayerAttribute layerNumber) {
     if (layerNumber < 0 || layerNumber > 31) throw std::out_of_range("A layer's number runs from 0 to 31");
     object.Visit([layerNumber](SceneObject& each) { each.layer = {layerNumber}; }, Engine::Search::IncludeInactive);
 }

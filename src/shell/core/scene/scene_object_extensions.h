@@ -11,6 +11,9 @@ class RectTransform;
 
 namespace Dravix::Shell {
 
+/// Marks a whole number as that of a layer, from 0 to 31.
+using LayerAttribute = int;
+
 /// Short forms for scene objects. Those that take a `Ref` accept one that is unset or destroyed.
 namespace SceneObjectExtensions {
 
@@ -24,7 +27,7 @@ void SetActiveIfNeeded(const Engine::Ref<Engine::SceneObject>& object, bool acti
 std::vector<Engine::SceneObject*> GetChildren(const Engine::SceneObject& object);
 
 /// The object itself and all below it.
-void SetLayerToAllChildren(Engine::SceneObject& object, int layerNumber);
+void SetLayerToAllChildren(Engine::SceneObject& object, LayerAttribute layerNumber);
 
 /// Null for an object that is no UI rectangle.
 Engine::RectTransform* GetRectTransform(const Engine::SceneObject& object);

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "shell/core/utilities/rescale_mode.h"
 
 namespace Engine {
 class RectTransform;
 }
 
 namespace Dravix::Shell {
-
-enum class RESCALE_MODE { FIT, COVER };
 
 /// Short forms for transforms, vectors and UI rectangles. Angles are degrees.
 namespace TransformUtils {

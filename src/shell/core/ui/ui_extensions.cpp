@@ -13,7 +13,8 @@ namespace Dravix::Shell {
 using Engine::RectTransform;
 using Engine::Ref;
 
-int ShellRectTrasformExtensions::CountCornersVisibleFrom(const Ref<RectTransform>& rect) {
+int ShellRectTrasformExtensions::CountCornersVisibleFrom(const Ref<RectTransform>& rect,
+                                                         const Engine::Camera* /*camera*/) {
     if (!rect) return 0;
     const Engine::Rect screen{{}, Engine::App::ScreenSize()};
     int count = 0;
@@ -21,12 +22,20 @@ int ShellRectTrasformExtensions::CountCornersVisibleFrom(const Ref<RectTransform
     return count;
 }
 
+bool ShellRectTrasformExtensions::IsFullyVisibleFrom(const Ref<RectTransform>& rect, const Engine::Camera* camera) {
+    return CountCornersVisibleFrom(rect, camera) == 4;
+}
+
+bool ShellRectTrasformExtensions::IsVisibleFrom(const Ref<RectTransform>& rect, const Engine::Camera* camera) {
+    return CountCornersVisibleFrom(rect, camera) > 0;
+}
+
 bool ShellRectTrasformExtensions::IsFullyVisible(const Ref<RectTransform>& rect) {
-    return CountCornersVisibleFrom(rect) == 4;
+    return IsFullyVisibleFrom(rect, nullptr);
 }
 
 bool ShellRectTrasformExtensions::IsVisible(const Ref<RectTransform>& rect) {
-    return CountCornersVisibleFrom(rect) > 0;
+    return IsVisibleFrom(rect, nullptr);
 }
 
 void ShellRectTrasformExtensions::SetLeft(RectTransform& rect, float left) {

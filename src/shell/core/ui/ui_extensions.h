@@ -2,13 +2,19 @@
 
 #include "engine/ui/rect_transform.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Dravix::Shell {
 
-/// Short forms for UI rectangles. Those about being seen are for screen canvases, which need no camera.
+/// Short forms for UI rectangles. Those about being seen are for screen canvases, so no camera changes them.
 namespace ShellRectTrasformExtensions {
 
 /// The corners that lie on the screen: none for a rectangle that is missing.
-int CountCornersVisibleFrom(const Engine::Ref<Engine::RectTransform>& rect);
+int CountCornersVisibleFrom(const Engine::Ref<Engine::RectTransform>& rect, const Engine::Camera* camera = nullptr);
+bool IsFullyVisibleFrom(const Engine::Ref<Engine::RectTransform>& rect, const Engine::Camera* camera);
+bool IsVisibleFrom(const Engine::Ref<Engine::RectTransform>& rect, const Engine::Camera* camera);
 bool IsFullyVisible(const Engine::Ref<Engine::RectTransform>& rect);
 bool IsVisible(const Engine::Ref<Engine::RectTransform>& rect);
 

@@ -25,4 +25,9 @@ bool CachedData::IsValid() const {
            (_lifetime < 0 || (_lifetime > 0 && DataCache::GetTimeStamp() - _date < static_cast<double>(_lifetime)));
 }
 
+bool CachedData::IsValid(JSONNode& data) const {
+    data = IsValid() ? Data : JSONNode();
+    return !data.IsNullLike();
+}
+
 }  // namespace Dravix::Shell

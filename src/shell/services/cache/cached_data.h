@@ -20,6 +20,7 @@ enum class TIME_UNIT : std::int64_t {
 class CachedData final : public JSONBasedClass {
 public:
     CachedData() = default;
+    explicit CachedData(const JSONObject& json) { Init(json); }
     CachedData(JSONNode data, std::int64_t lifetime, double date)
         : Data(std::move(data)), _lifetime(lifetime), _date(date) {}
 
@@ -31,6 +32,9 @@ public:
 
     /// It has data and has not expired.
     bool IsValid() const;
+    /// Also gives `Data`, or none when the entry is not valid.
+    bool IsValid(JSONNode& data) const;
+    double Date() const { return _date; }
 
     /// None when `Data` is no array.
     JSONArray GetJSONArray() const { return Data.AsArray(); }

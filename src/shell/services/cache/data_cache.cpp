@@ -110,7 +110,7 @@ void StoreEntry(const std::string& key, const CacheOptions& options) {
 std::shared_ptr<CachedData> ParseEntry(const std::string& text) {
     const JSONNode envelope = JSON::Parse(text);
     if (!envelope.IsObject()) throw JSONParseError("The stored text is not a JSON object.");
-    return JSONExtensions::ConvertInto<CachedData>(envelope.AsObject());
+    return std::make_shared<CachedData>(envelope.AsObject());
 }
 
 std::int64_t LifetimeOf(const CacheOptions& options) {

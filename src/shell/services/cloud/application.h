@@ -17,6 +17,9 @@ public:
     /// A missing bundle id keeps its value.
     void Init(const JSONObject& json) override;
     JSONObject ToJSON() const override;
+
+    /// For the editor, which copies the record into the project. On a device there is nothing to update.
+    void UpdateRuntimeSetting() const {}
 };
 
 /// One of the studio's games, as the backend knows it.
@@ -41,6 +44,9 @@ public:
 
     /// Version 1.2.3 with build 4 gives 1020304. Throws unless the version is three whole numbers.
     int GetAndroidVersionCode() const;
+
+    /// Like that of `StoreConfig`, it has nothing to do on a device.
+    void UpdateRuntimeSetting() const {}
 };
 
 }  // namespace Dravix::Shell

@@ -23,6 +23,8 @@ public:
     bool IsOpen() const { return Token.has_value(); }
     void Open(const JSONObject& json) { Init(json); }
     void Close() { Token.reset(); }
+    /// Writes nothing, so that the token never reaches the disk.
+    void Save() const {}
 
     void Init(const JSONObject& json) override;
     JSONObject ToJSON() const override { return {{"token", Token}, {"deviceId", DeviceId}}; }

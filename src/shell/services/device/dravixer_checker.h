@@ -20,6 +20,8 @@ public:
 /// Decides who gets the staff's tools: the online logger, the console, the test reminder. It protects nothing.
 namespace DravixerChecker {
 
+inline constexpr const char* AndroidEnforceStatusKey = "IsDravixerEnforcedAndroid";
+
 /// All that come before `Store` are staff installs.
 enum class InstallSource { Editor = -1, Debug, Test, Store, Unknown = 9999 };
 

@@ -27,19 +27,13 @@ std::vector<SessionId> StoredIds() {
     }
 }
 
-void RemoveFromIdStore(SessionId id) {
-    std::vector<SessionId> ids = StoredIds();
-    std::erase(ids, id);
-    DataSave::Instance().Set(OnlineLogger::idStoreKey, ids);
-}
-
 std::string LogsKey(SessionId id) {
     return OnlineLogger::cachedLogsKey + std::to_string(id);
 }
 
 void RemoveSession(SessionId id) {
     DataCache::RemoveOne(LogsKey(id));
-    RemoveFromIdStore(id);
+    OnlineLogger::RemoveFromIdStore(id);
 }
 
 /// As in "2024-05-01T10:20:30.1234567Z".
@@ -100,6 +94,12 @@ JSONObject OnlineLogger::GetCurrentLogsObject() const {
 
 JSONObject OnlineLogger::TryGetSavedLogsSession(SessionId id) {
     return DataCache::GetJSONObject(LogsKey(id));
+}
+
+void OnlineLogger::RemoveFromIdStore(SessionId id) {
+    std::vector<SessionId> ids = StoredIds();
+    std::erase(ids, id);
+    DataSave::Instance().Set(idStoreKey, ids);
 }
 
 JSONObject OnlineLogger::PartitionLogsObject(const JSONObject& logsRequest, int divider) {

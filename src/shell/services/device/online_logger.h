@@ -18,6 +18,7 @@ public:
     /// The Unix time in milliseconds at which a session began.
     using SessionId = std::int64_t;
 
+    static constexpr const char* loggerPrefix = "OnlineLogger_";  ///< Of both keys.
     static constexpr const char* idStoreKey = "OnlineLogger_IdStore";
     static constexpr const char* cachedLogsKey = "OnlineLogger_CachedLogs_";
     /// How many sessions without an error are kept. One with an error stays until it has been uploaded.
@@ -25,6 +26,8 @@ public:
 
     /// The start-up hook for before the first scene loads.
     static void InstantiateOnGameStart();
+    /// Leaves the logger as it is: a session lasts to the end of its run.
+    static void DestroyInstance() {}
 
     OnlineLogger();
 
@@ -38,6 +41,9 @@ public:
     /// None when no such session is stored.
     static JSONObject TryGetSavedLogsSession(SessionId id);
     static JSONObject FormatLogsRequest(const JSONArray& savedLogs) { return {{"logs", savedLogs}}; }
+    /// One upload. The stored session goes if it succeeds, and stays for the next start if not.
+    Engine::Task<> SendLogsRequest(JSONObject savedLogs, SessionId id);
+    static void RemoveFromIdStore(SessionId id);
 
     /// For splitting a request that has its lines at "update" / "data" / "logs". The first gives a request with the
     /// first count / `divider` of them, and the second removes the first `length` of them.
@@ -47,7 +53,6 @@ public:
 private:
     static void HandleLogsLimit();
     void UploadSavedLogs();
-    Engine::Task<> SendLogsRequest(JSONObject savedLogs, SessionId id);
     void BeginSession();
     void OnLogReceived(const Engine::LogLine& line);
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "platform/device.h"
+#include "shell/core/json/json_leaves.h"
 #include "shell/core/text/dravix_encryption.h"
 
 namespace Dravix::Shell::SharedData {
@@ -14,10 +15,10 @@ struct State {
     bool alreadyInit = false;
 };
 
-void SaveDataAndroid(const std::string& /*data*/, const std::string& /*key*/) {}
+void SaveDataAndroid(const JSONString& /*data*/, const std::string& /*key*/) {}
 
-std::string GetDataAndroid(const std::string& /*key*/) {
-    return {};
+JSONString GetDataAndroid(const std::string& /*key*/) {
+    return JSONString();
 }
 
 }  // namespace
@@ -28,11 +29,11 @@ void Init() {
 }
 
 void SetString(const std::string& key, const std::string& value) {
-    SaveDataAndroid(DravixEncryption::Encrypt(value), key);
+    SaveDataAndroid(JSONString(DravixEncryption::Encrypt(value)), key);
 }
 
 std::optional<std::string> GetString(const std::string& key) {
-    const std::string data = GetDataAndroid(key);
+    const std::string data = GetDataAndroid(key).Value();
     return data.empty() ? std::nullopt : std::optional(DravixEncryption::Decrypt(data));
 }
 
