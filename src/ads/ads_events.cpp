@@ -7,6 +7,7 @@
 #include "engine/core/per_run.h"
 #include "shell/core/text/ascii.h"
 #include "shell/services/cache/data_cache.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Dravix::Ads {
 namespace {
@@ -30,7 +31,9 @@ Engine::EnumNames<ACTION> NamesOf(ACTION) {
 struct AdCounts {
     AdCounts() {
         const Shell::JSONObject stored = Shell::DataCache::GetJSONObject(AdsEvents::CACHE_KEY);
-        for (const AD_TYPE type : {AD_TYPE::REWARDED, AD_TYPE::INTERSTITIAL}) byType[type] = stored[Key(type)].ToInt();
+        for (const AD_TYPE type : {AD_TYPE::REWARDED, AD_TYPE::INTERSTITIAL}) {
+byType[type] = Shell::SoundCount(stored[Key(type)].ToInt());
+}
     }
 
     void Save() const {

@@ -13,6 +13,7 @@
 #include "shell/core/text/ascii.h"
 #include "shell/services/device/device_identifier_manager.h"
 #include "shell/services/device/dravixer_checker.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Dravix::Analytics::AnalyticsCenter {
 namespace {
@@ -93,7 +94,7 @@ std::string Normalized(std::string text) {
 
 int CountOccurrence(const std::string& eventName) {
     const std::string key = "event_occurence_" + eventName;
-    const int count = Engine::Preferences::GetInt(key) + 1;
+    const int count = Shell::StoredCount(key) + 1;
     Engine::Preferences::SetInt(key, count);
     return count;
 }

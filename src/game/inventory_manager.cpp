@@ -1,14 +1,14 @@
 #include "game/inventory_manager.h"
 
 #include "game/game_events.h"
-#include "game/stored_count.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Game {
 
 using namespace Engine;
 
 int InventoryManager::CoinAmount() {
-    return StoredCount("CoinAmount");
+    return Dravix::Shell::StoredCount("CoinAmount");
 }
 
 void InventoryManager::SetCoinAmount(int amount) {

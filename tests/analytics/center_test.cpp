@@ -3,6 +3,7 @@
 #include "analytics/events/hyper_casual_game_events.h"
 #include "analytics/events/popup_events.h"
 #include "analytics/events/shop_events.h"
+#include "engine/storage/preferences.h"
 #include "shell/services/cache/data_cache.h"
 #include "support/recording_provider.h"
 #include "support/services_test.h"
@@ -87,6 +88,19 @@ TEST_F(CenterTest, WhatWaitsArrivesInOrderWithTheContextOfItsTime) {
     SendGamePlayEvent("between two polls", 1);
     EXPECT_THAT(Seen().EventNames(), ElementsAre("before the center", "before the provider", "between two polls"));
     EXPECT_EQ(ParametersOf(0), "occurence: 1");
+}
+
+TEST_F(CenterTest, DamagedCountsDoNotOverflow) {
+    Engine::Preferences::SetInt("event_occurence_reachability", std::numeric_limits<int>::max());
+    Shell::DataCache::CacheJSONObject(CommonEvents::CACHE_KEY, {{"sessionCount", 1e300}});
+    Shell::DataCache::CacheJSONObject(HyperCasualGameEvents::CACHE_KEY,
+                                      {{"numberOfAttempt", Shell::JSONObject{{"Classic", 1e300}}}});
+    Init();
+    CommonEvents::OpenMenu("Home");
+    StartGame("Classic", 0);
+    EXPECT_THAT(ParametersOf(0), HasSubstr("occurence: 1000000001"));
+    EXPECT_GT(Seen().events.at(1).value, 0);
+    EXPECT_THAT(ParametersOf(3), HasSubstr("attempt: 1000000001"));
 }
 
 TEST_F(CenterTest, OnePollServesAllThatWaits) {

@@ -8,6 +8,8 @@
 #include "engine/reflect/json_serializer.h"
 #include "support/loopback_server.h"
 #include "support/self_signed.h"
+#include "analytics/studio/telvanti_data_stores.h"
+#include "shell/services/cache/data_cache.h"
 
 namespace Dravix::Analytics {
 namespace {
@@ -122,6 +124,18 @@ protected:
     const SelfSigned account{"robot", SelfSigned::Kind::Rsa};
     Testing::LoopbackServer server;
 };
+
+TEST_F(StudioTest, DamagedRecordsStillNameAUserAndATime) {
+    Shell::DataCache::CacheOne("CommonTelvantiDataStore", std::make_shared<CommonTelvantiDataStore>());
+    const auto totals = std::make_shared<SpecificTelvantiDataStore>();
+    totals->totalPlayTime = 1e30f;
+    Shell::DataCache::CacheOne("GoogleTelvantiDataStore", totals);
+    Restart();
+    Start();
+    Attributes event = Publish("shot");
+    EXPECT_THAT(event["user_id"], SizeIs(32));
+    EXPECT_EQ(event["total_play_time"], "1000000000");
+}
 
 TEST_F(StudioTest, ExchangesASignedJwtForTheTokenOfItsPublishes) {
     Start();

@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "shell/core/runtime/game_timer.h"
 #include "shell/services/cache/data_cache.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Dravix::Analytics::CommonEvents {
 namespace {
@@ -17,7 +18,7 @@ struct State {
 };
 
 int CountSession() {
-    const int sessionCount = Shell::DataCache::GetJSONObject(CACHE_KEY)["sessionCount"].ToInt() + 1;
+    const int sessionCount = Shell::SoundCount(Shell::DataCache::GetJSONObject(CACHE_KEY)["sessionCount"].ToInt()) + 1;
     Shell::DataCache::CacheJSONObject(CACHE_KEY, {{"sessionCount", sessionCount}}, {.keepOnLogout = true});
     return sessionCount;
 }

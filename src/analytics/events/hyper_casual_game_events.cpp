@@ -5,6 +5,7 @@
 #include "shell/core/collections/dictionnary_extensions.h"
 #include "shell/core/runtime/game_timer.h"
 #include "shell/services/cache/data_cache.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Dravix::Analytics::HyperCasualGameEvents {
 namespace {
@@ -91,7 +92,8 @@ void StartGame(const std::string& modeName, int level, const std::optional<std::
     if (!state.lastStageCleared.contains(modeName)) state.lastStageCleared[modeName] = -1;
     int& attempts = state.numberOfAttempt[modeName];
     int& retries = state.numberOfRetry[modeName + std::to_string(level)];
-    ++(state.lastStageCleared[modeName] < level ? attempts : retries);
+    int& starts = state.lastStageCleared[modeName] < level ? attempts : retries;
+    starts = Shell::SoundCount(starts) + 1;
 
     if (skinName) AnalyticsCenter::SendEvent(PLAY_SKIN, FollowUpProviders(), 1, {{"name", *skinName}});
     SendWithCustomParameters(GAME_STARTED,

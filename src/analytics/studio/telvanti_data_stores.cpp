@@ -2,6 +2,7 @@
 
 #include "analytics/studio/keys.h"
 #include "shell/core/json/json.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Dravix::Analytics {
 
@@ -28,7 +29,7 @@ EventValue ValueOf(const JSONNode& node) {
 
 void CommonTelvantiDataStore::Init(const JSONObject& json) {
     userId = json[USER_ID].Value();
-    nb_sessions = json[NB_SESSIONS].ToInt();
+    nb_sessions = Shell::SoundCount(json[NB_SESSIONS].ToInt());
     appSlug = json[APP_SLUG].Value();
     abTestName = json[AB_TEST_NAME].ToText();
     abGroupName = json[AB_GROUP_NAME].ToText();
@@ -57,7 +58,7 @@ JSONObject CommonTelvantiDataStore::ToJSON() const {
 }
 
 void SpecificTelvantiDataStore::Init(const JSONObject& json) {
-    totalPlayTime = static_cast<float>(json[TOTAL_PLAY_TIME].ToDouble());
+    totalPlayTime = static_cast<float>(Shell::SoundCount(json[TOTAL_PLAY_TIME].ToDouble()));
     ltv_iap = json[LTV_IAP].ToDouble();
     userProperties.clear();
     for (const auto& [name, node] : json[USER_PROPERTIES].AsObject()) userProperties[name] = ValueOf(node);

@@ -34,7 +34,8 @@ bool TelvantiSession::OnAppFocusChanged(bool hasFocus) {
 
 void TelvantiSession::RetrieveCommonDataStore() {
     _commonDataStore = Shell::DataCache::GetOne<CommonTelvantiDataStore>(COMMON_DATASTORE);
-    if (!_commonDataStore) CreateCommonDataStore();
+    // A damaged record that names no user would make every later event anonymous.
+    if (!_commonDataStore || _commonDataStore->userId.empty()) CreateCommonDataStore();
     CommonTelvantiDataStore& store = DataStore();
     ++store.nb_sessions;
     store.lastSessionDate = std::exchange(store.currentSessionDate, UtcDate());

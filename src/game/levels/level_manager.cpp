@@ -5,7 +5,7 @@
 #include "game/levels/level_controller.h"
 #include "game/modes/game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
-#include "game/stored_count.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Game {
 
@@ -34,7 +34,7 @@ std::string LevelManager::CurrentLevelTemplateName() {
 }
 
 int LevelManager::GlobalLevelIndex() {
-    return StoredCount("GlobalLevelIndex");
+    return Dravix::Shell::StoredCount("GlobalLevelIndex");
 }
 
 void LevelManager::SetGlobalLevelIndex(int index) {

@@ -12,7 +12,7 @@
 #include "game/levels/level_controller.h"
 #include "game/levels/level_manager.h"
 #include "game/modes/game_mode_manager.h"
-#include "game/stored_count.h"
+#include "shell/core/utilities/stored_count.h"
 #include "game/ui/world_level_counter.h"
 
 namespace Game {
@@ -44,7 +44,7 @@ std::string GameModeController::LevelIndexKey() const {
 }
 
 int GameModeController::LevelIndex() const {
-    return StoredCount(LevelIndexKey());
+    return Dravix::Shell::StoredCount(LevelIndexKey());
 }
 
 void GameModeController::SetLevelIndex(int index) {

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/game_events.h"
 #include "game/inventory_manager.h"
-#include "game/stored_count.h"
+#include "shell/core/utilities/stored_count.h"
 #include "shell/core/collections/list_extensions.h"
 
 namespace Game {
@@ -35,7 +35,7 @@ void UnlockRandomItemCoins::Describe(TypeBuilder<UnlockRandomItemCoins>& type) {
 }
 
 int UnlockRandomItemCoins::SkinPricesIndex() {
-    return StoredCount(kPurchasesKey);
+    return Dravix::Shell::StoredCount(kPurchasesKey);
 }
 
 int UnlockRandomItemCoins::SkinPrice() const {

@@ -11,7 +11,7 @@
 #include "game/modes/game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
 #include "game/skins/sub_shop_controller.h"
-#include "game/stored_count.h"
+#include "shell/core/utilities/stored_count.h"
 #include "game/ui/end_game_level_counter.h"
 
 namespace Game::UI {
@@ -34,7 +34,7 @@ void EndGameWinMenu::Describe(TypeBuilder<EndGameWinMenu>& type) {
 }
 
 int EndGameWinMenu::LevelCountSinceFreeSkinPopup() {
-    return StoredCount("LevelCountSinceFreeSkinPopup");
+    return Dravix::Shell::StoredCount("LevelCountSinceFreeSkinPopup");
 }
 
 void EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(int count) {

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "game/camera/camera_controller.h"
 #include "game/game_events.h"
-#include "game/stored_count.h"
+#include "shell/core/utilities/stored_count.h"
 #include "game/visuals/color_palette.h"
 
 namespace Game {
@@ -88,7 +88,7 @@ void ColorPaletteManager::Describe(TypeBuilder<ColorPaletteManager>& type) {
 }
 
 int ColorPaletteManager::CurrentPaletteIndex() {
-    return StoredCount("CurrentPaletteIndex");
+    return Dravix::Shell::StoredCount("CurrentPaletteIndex");
 }
 
 void ColorPaletteManager::SetCurrentPaletteIndex(int index) {
