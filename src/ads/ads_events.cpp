@@ -6,8 +6,8 @@
 #include "analytics/analytics_center.h"
 #include "engine/core/per_run.h"
 #include "shell/core/text/ascii.h"
-#include "shell/services/cache/data_cache.h"
 #include "shell/core/utilities/stored_count.h"
+#include "shell/services/cache/data_cache.h"
 
 namespace Dravix::Ads {
 namespace {
@@ -32,8 +32,8 @@ struct AdCounts {
     AdCounts() {
         const Shell::JSONObject stored = Shell::DataCache::GetJSONObject(AdsEvents::CACHE_KEY);
         for (const AD_TYPE type : {AD_TYPE::REWARDED, AD_TYPE::INTERSTITIAL}) {
-byType[type] = Shell::SoundCount(stored[Key(type)].ToInt());
-}
+            byType[type] = Shell::SoundCount(stored[Key(type)].ToInt());
+        }
     }
 
     void Save() const {

@@ -11,9 +11,9 @@
 #include "shell/core/log/shell_log.h"
 #include "shell/core/reflection/types_getter.h"
 #include "shell/core/text/ascii.h"
+#include "shell/core/utilities/stored_count.h"
 #include "shell/services/device/device_identifier_manager.h"
 #include "shell/services/device/dravixer_checker.h"
-#include "shell/core/utilities/stored_count.h"
 
 namespace Dravix::Analytics::AnalyticsCenter {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "analytics/analytics_test.h"
 #include "analytics/studio/pub_sub_wrapper.h"
+#include "analytics/studio/telvanti_data_stores.h"
 #include "engine/crypto/base64.h"
 #include "engine/reflect/json_serializer.h"
+#include "shell/services/cache/data_cache.h"
 #include "support/loopback_server.h"
 #include "support/self_signed.h"
-#include "analytics/studio/telvanti_data_stores.h"
-#include "shell/services/cache/data_cache.h"
 
 namespace Dravix::Analytics {
 namespace {

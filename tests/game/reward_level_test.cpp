@@ -1,6 +1,7 @@
 #include "game/game_events.h"
 #include "game/gameplay/hole_controller.h"
 #include "game/inventory_manager.h"
+#include "game/ui/in_game_menu.h"
 #include "game/ui/special_level_ball_counter.h"
 #include "game/visuals/color_palette_manager.h"
 #include "golf_test.h"
@@ -117,6 +118,24 @@ TEST_F(RewardLevelTest, AChangeOfModeForfeitsIt) {
     ChooseMode("Booster");
     ChooseMode("Classic");
     EXPECT_EQ(Level(), "classic_06");
+}
+
+TEST_F(RewardLevelTest, ASecondTapOnTheResetButtonIsNoSecondMiss) {
+    ShootAndReset();
+    The<UI::InGameMenu>().OnClickedReset();
+    EXPECT_EQ(Classic().specialLevelData.BallsMissed, 1);
+}
+
+TEST_F(RewardLevelTest, AnIndexSetFromTheConsoleLeavesTheLevelOnScreenPlayable) {
+    Classic().SetLevelIndex(2);
+    MissThreeTimes();
+    Tap("NoThanks");
+    WaitUntilReady();
+    ASSERT_EQ(Level(), "classic_03");
+
+    Classic().SetLevelIndex(10);
+    FinishLevel();
+    EXPECT_EQ(Classic().LevelIndex(), 11);
 }
 
 TEST_F(RewardLevelTest, TheTimeSpentCountsWholeMinutesToo) {

@@ -66,7 +66,7 @@ void ChooseFirstLevel(const std::string& name) {
         return;
     }
     controller.SetLevelIndex(PlaceIn(controller.levelTemplates, level));
-    if (GameModeManager::Instance()->IsPlayingRewardLevel()) {
+    if (mode == GameMode::Classic && GameModeManager::Instance()->Classic()->IsSpecialRewardLevel()) {
         ClassicGameModeController::SetLastSpecialLevelIndex(controller.LevelIndex());
     }
 }

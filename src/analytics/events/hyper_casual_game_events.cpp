@@ -4,8 +4,8 @@
 #include "engine/core/per_run.h"
 #include "shell/core/collections/dictionnary_extensions.h"
 #include "shell/core/runtime/game_timer.h"
-#include "shell/services/cache/data_cache.h"
 #include "shell/core/utilities/stored_count.h"
+#include "shell/services/cache/data_cache.h"
 
 namespace Dravix::Analytics::HyperCasualGameEvents {
 namespace {

@@ -1,5 +1,7 @@
 #include "game/modes/classic_game_mode_controller.h"
 
+#include <utility>
+
 #include "ads/monetization_manager.h"
 #include "analytics/events/hyper_casual_game_events.h"
 #include "engine/reflect/type_builder.h"
@@ -67,7 +69,8 @@ LevelTemplate ClassicGameModeController::GetLevelTemplate() {
 
 void ClassicGameModeController::InitializeLevel(LevelController& level) {
     GameModeController::InitializeLevel(level);
-    if (!IsSpecialRewardLevel()) return;
+    _playingRewardLevel = IsSpecialRewardLevel();
+    if (!_playingRewardLevel) return;
 
     specialLevelData = {.startDateTime = Time::Now()};
     OfferSkin(level);
@@ -86,7 +89,7 @@ void ClassicGameModeController::OnNoMoreBalls() {
 }
 
 void ClassicGameModeController::ExitSpecialLevel(bool won) {
-    if (!IsSpecialRewardLevel()) return;
+    if (!std::exchange(_playingRewardLevel, false)) return;
     SetLastSpecialLevelIndex(LevelIndex());
     specialLevelCanvas->FlashClose();
     PlayerController::Instance()->HideBall();
@@ -108,7 +111,7 @@ void ClassicGameModeController::OnStart() {
 }
 
 void ClassicGameModeController::DoOnLaunchedBall() {
-    if (!IsSpecialRewardLevel()) return;
+    if (!_playingRewardLevel) return;
     ++specialLevelData.BallsLaunched;
     --BallCount;
     specialLevelCanvas->BallCounter->RemoveNextBall();
@@ -116,7 +119,7 @@ void ClassicGameModeController::DoOnLaunchedBall() {
 
 GameModeController::HoleOutcome ClassicGameModeController::DoOnBallEnteredHole(LevelController& level,
                                                                                const Ref<HoleController>& hole) {
-    if (!IsSpecialRewardLevel()) return {.winLevel = true};
+    if (!_playingRewardLevel) return {.winLevel = true};
     if (hole && hole->HasSpecialReward) OnRewardHole(level, *hole);
     return {.customAnalytics = true};
 }
@@ -165,7 +168,7 @@ void ClassicGameModeController::CountHit(const HoleController& hole) {
 }
 
 void ClassicGameModeController::OnMiss() {
-    if (!IsSpecialRewardLevel()) return;
+    if (!_playingRewardLevel) return;
     if (BallCount == 0) OnNoMoreBalls();
     ++specialLevelData.BallsMissed;
 }
@@ -187,6 +190,7 @@ void ClassicGameModeController::ReportSpecialLevel(bool won) const {
 }
 
 void ClassicGameModeController::Forfeit() {
+    _playingRewardLevel = false;
     if (IsSpecialRewardLevel()) SetLastSpecialLevelIndex(LevelIndex());
 }
 

@@ -26,11 +26,14 @@ public:
     int BallCount = 0;
     bool Finished = false;  ///< Every hole has been hit.
 
+    /// Whether a reward level is due at the stored index.
     bool IsSpecialRewardLevel() const;
+    /// Whether the level on screen is one. That differs once the console has set another index under a level.
+    bool IsPlayingRewardLevel() const { return _playingRewardLevel; }
 
     GameMode GetGameMode() const override { return GameMode::Classic; }
     bool IsLastLevelInColorBatch() const override { return IsSpecialRewardLevel(); }
-    bool HasBallToPlay() const override { return BallCount > 0 || !IsSpecialRewardLevel(); }
+    bool HasBallToPlay() const override { return BallCount > 0 || !_playingRewardLevel; }
     LevelTemplate GetLevelTemplate() override;
     void InitializeLevel(LevelController& level) override;
 
@@ -56,6 +59,8 @@ private:
     void ReportSpecialLevel(bool won) const;
     /// A reward level that is left in any way is not offered again.
     void Forfeit();
+
+    bool _playingRewardLevel = false;
 };
 
 }  // namespace Game

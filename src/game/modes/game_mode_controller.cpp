@@ -12,8 +12,8 @@
 #include "game/levels/level_controller.h"
 #include "game/levels/level_manager.h"
 #include "game/modes/game_mode_manager.h"
-#include "shell/core/utilities/stored_count.h"
 #include "game/ui/world_level_counter.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Game {
 

@@ -46,7 +46,7 @@ Ref<ClassicGameModeController> GameModeManager::Classic() const {
 }
 
 bool GameModeManager::IsPlayingRewardLevel() const {
-    return CurrentGameMode() == GameMode::Classic && Classic()->IsSpecialRewardLevel();
+    return Classic()->IsPlayingRewardLevel();
 }
 
 void GameModeManager::IncrementCurrentModeLevelIndex() const {

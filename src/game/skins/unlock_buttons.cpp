@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/game_events.h"
 #include "game/inventory_manager.h"
-#include "shell/core/utilities/stored_count.h"
 #include "shell/core/collections/list_extensions.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Game {
 

@@ -11,8 +11,8 @@
 #include "game/modes/game_mode_controller.h"
 #include "game/modes/game_mode_manager.h"
 #include "game/skins/sub_shop_controller.h"
-#include "shell/core/utilities/stored_count.h"
 #include "game/ui/end_game_level_counter.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Game::UI {
 

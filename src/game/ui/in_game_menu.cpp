@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/reflect/type_builder.h"
 #include "game/game_events.h"
+#include "game/gameplay/ball.h"
+#include "game/gameplay/player_controller.h"
 
 namespace Game::UI {
 
@@ -15,6 +17,8 @@ void InGameMenu::Describe(TypeBuilder<InGameMenu>& type) {
 }
 
 void InGameMenu::OnClickedReset() {
+    // The button can still be hit while it shrinks away, when the shot has ended and been counted already.
+    if (!PlayerController::Instance()->ball->IsTraveling) return;
     GameEvents::Get().OnClickedResetButton.Raise();
 }
 

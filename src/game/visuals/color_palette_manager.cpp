@@ -11,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "game/camera/camera_controller.h"
 #include "game/game_events.h"
-#include "shell/core/utilities/stored_count.h"
 #include "game/visuals/color_palette.h"
+#include "shell/core/utilities/stored_count.h"
 
 namespace Game {
 
