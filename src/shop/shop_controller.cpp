@@ -59,7 +59,7 @@ void ShopController::Describe(TypeBuilder<ShopController>& type) {
         .Property("IsInitialized", &ShopController::IsInitialized)
         .Method("OpenShop", &ShopController::OpenShop)
         .Method("CloseShop", &ShopController::CloseShop)
-        .Method("UpdateShopUI", &ShopController::UpdateShopUI)
+        .Method("UpdateShopUI", static_cast<void (ShopController::*)()>(&ShopController::UpdateShopUI))
         .Method("UnlockAllItems", &ShopController::UnlockAllItems)
         .Method("LockAllItems", &ShopController::LockAllItems);
 }
@@ -342,7 +342,7 @@ void ShopController::OnEnable() {
 
 void ShopController::RestoreSelection(const ShopCategory& category) {
     ShopItem* stored = GetItem(DataCache::GetValue(ItemSelectedKey + category.saveKey, "").Value());
-    if (stored && !GetSelectedItem(&category)) SelectItem(stored);
+    if (stored && GetCategory(stored->categoryName) == &category && !GetSelectedItem(&category)) SelectItem(stored);
     // What was stored may be gone, locked or in another category by now.
     if (!GetSelectedItem(&category)) SelectDefaultItem(category);
 }

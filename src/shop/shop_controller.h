@@ -132,7 +132,8 @@ public:
 
     void UpdateRefs();
     virtual void CreateItemsUI(bool forceDestroyAllItems);
-    virtual void UpdateShopUI(bool updateAllItems = true);
+    virtual void UpdateShopUI() { UpdateShopUI(true); }
+    virtual void UpdateShopUI(bool updateAllItems);
     void AutoAdjustCellSize() const;
     Engine::Routine AutoAdjustCellSizeRoutine() const;
 

@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/raw_image.h"
-#include "shop/preview/renderer_3d_controller.h"
+#include "shop/items/item_variants.h"
+#include "shop/register_types.h"
+#include "shop/views/shop_renderer_controller.h"
 #include "support/drawing_test.h"
 
 namespace Dravix::Shop {
@@ -35,6 +37,29 @@ TEST_F(PreviewTest, DrawsAnObjectIntoAnImageOnATransparentGround) {
     const Bitmap screen = Graphics::Screenshot();
     EXPECT_THAT(screen.Pixel(270, 480), IsColor({1, 0, 0, 1}));
     EXPECT_THAT(screen.Pixel(90, 480), IsColor({0, 0, 1, 1}));
+}
+
+TEST_F(PreviewTest, DrawsA3DItemOnItsContainerAndDestroysThemTogether) {
+    Shop::RegisterTypes();
+    WriteContent("stand.yaml", R"(
+MeshRenderer: {mesh: {Box: {size: 2}}, materials: [{shader: unlit, color: [0, 1, 0]}]}
+Shop3DItemContainer: {holder: Top}
+children: [{name: Top, at: [0, 2, 0]}])");
+    const ShopItem3D item("cube", "Cube", red, {0, 0, -10});
+    auto& previews = ShopRendererController::GetOrCreateRenderer("Items", true, true, false);
+    const auto renderer =
+        previews.GetOrCreateRendererFor(item.id, {item.templateObject, Template<Shop3DItemContainer>("stand")},
+                                        Vector2(128), {}, std::make_shared<CameraSettings>(item.cameraSettings));
+    RawImage& image = MakeImage();
+    previews.StartRendering(item.id, image);
+    RunFrames();
+    const Bitmap screen = Graphics::Screenshot();
+    EXPECT_THAT(screen.Pixel(270, 480), IsColor({0, 1, 0, 1}));
+    EXPECT_THAT(screen.Pixel(270, 580), IsColor({1, 0, 0, 1}));
+
+    previews.StopRendering(item.id, image);
+    RunFrames();
+    EXPECT_FALSE(renderer->container || renderer->object3D);
 }
 
 TEST_F(PreviewTest, ObjectsLineUpAndTexturesOnlyGrow) {

@@ -1,4 +1,7 @@
+#include "ads/ui/in_app_purchase_price_text_setter.h"
 #include "analytics/register_types.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/content/resources.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
@@ -30,14 +33,17 @@ protected:
     void Configure() override {
         ServicesTest::Configure();
         Analytics::RegisterSettingsTypes();
+        Register<Ads::InAppPurchasePriceTextSetter>();
         Shop::RegisterTypes();
     }
 
     void Open() {
         WriteContent("cell.yaml", R"(
 Button: {onClick: ShopItemUI.OnClick}
-ShopItemUI: {previewImage: Picture, notificationUIImage: New, CellItemPreviewAnimator: New, randomUnlockAnimationIndicator: Light}
-children: [{name: Picture, Image: {}}, {name: New, Animator: {}}, {name: Light, active: false}])");
+ShopItemUI: {previewImage: Picture, notificationUIImage: New, CellItemPreviewAnimator: New, randomUnlockAnimationIndicator: Light,
+             LockedUIHolder: Lock, PremiumLockedUIHolder: Price, premiumTextPrice: Price}
+children: [{name: Picture, Image: {}}, {name: New, Animator: {}}, {name: Light, active: false}, {name: Lock},
+           {name: Price, InAppPurchasePriceTextSetter: {}}])");
         WriteContent("page.yaml", R"(
 ShopPageUIRefs: {cellsHolder: Cells}
 ShopScrollRectEx: {}
@@ -65,7 +71,8 @@ ShopController:
     - {name: Main, pages: [{name: Balls, template: page}, {name: More balls, template: page}]}
     - {name: Daily Deals, pages: [{name: Deals, template: page}]}
     - {name: Hats, pages: [{template: page}]}
-  items: [{id: plain}, {id: red, itemName: Red}, {id: blue}, {id: gold, pageIndex: 1, type: Premium}, {id: ""},
+  items: [{id: plain}, {id: red, itemName: Red}, {id: blue}, {id: gold, pageIndex: 1, type: Premium, iAPBundleId: gold.pack},
+          {id: ""},
           {id: deal, categoryName: Daily Deals}, {id: cap, categoryName: Hats}, {id: fez, categoryName: Hats}]
 children:
   - active: false
@@ -116,11 +123,15 @@ TEST_F(ShopTest, TogglesSwitchBetweenCategoriesThatEachHaveASelection) {
 }
 
 TEST_F(ShopTest, AStoredSelectionThatCannotBeUsedFallsBackToTheDefault) {
+    DataCache::CacheValue("DravixShopItemUnlocked-red", true);
+    DataCache::CacheValue("DravixShopItemUnlocked-plain", true);
+    DataCache::CacheValue("DravixShopSelectedItem-main", "red");
     for (const char* stored : {"gone", "fez", "plain"}) {
         DataCache::CacheValue("DravixShopSelectedItem-hats", stored);
         Restart();
         Open();
         EXPECT_EQ(shop->GetSelectedItem("Hats")->id, "cap") << stored;
+        EXPECT_EQ(shop->GetSelectedItem("Main")->id, "red") << stored;
     }
 }
 
@@ -179,11 +190,47 @@ TEST_F(ShopTest, TheRouletteDrawsFromTheShownPageAndNeverEndsOnTheLastLight) {
     EXPECT_FALSE(IsLit(lastLit));
 }
 
-TEST_F(ShopTest, APremiumItemCannotBeBought) {
+TEST_F(ShopTest, APremiumItemShowsItsPriceLabelButCannotBeBought) {
     Open();
-    shop->GetItem("gold")->OnClick();
+    ShopItem& gold = *shop->GetItem("gold");
+    const ShopItemUI& cell = *gold.GetShopItemUi();
+    EXPECT_TRUE(cell.PremiumLockedUIHolder->IsActive());
+    EXPECT_FALSE(cell.LockedUIHolder->IsActive());
+    EXPECT_EQ(cell.premiumTextPrice->inAppName, "gold.pack");
+
+    gold.OnClick();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("KV_IAP disabled!")));
-    EXPECT_THROW(ShopItem::BuyProduct("gold").Result(), std::runtime_error);
+    EXPECT_EQ(gold.Status(), ShopItemStatus::Locked);
+    EXPECT_THROW(ShopItem::BuyProduct("gold.pack").Result(), std::runtime_error);
+
+    gold.Unlock(false);
+    EXPECT_FALSE(cell.PremiumLockedUIHolder->IsActive());
+}
+
+TEST_F(ShopTest, AnimatedAnd3DItemsLoadAndUnlockLikeAnyOther) {
+    WriteContent("model.yaml", "name: Model");
+    WriteContent(
+        "resources/Flame.yaml",
+        "ShopItem2DAnimated: {id: flame, cellLockedTrigger: Dim, cellAnimatorController: {states: {Idle: {}}}}");
+    WriteContent("resources/Cube.yaml", "ShopItem3D: {id: cube, template: model, cameraSettings: {fieldOfView: 20}}");
+    WriteContent("resources/Top.yaml", "ShopItem3DAnimated: {id: top, template: model, cellLockedTrigger: Still}");
+    Open();
+    const auto flame = Resources::Load<ShopItem2DAnimated>("Flame");
+    const auto cube = Resources::Load<ShopItem3D>("Cube");
+    const auto top = Resources::Load<ShopItem3DAnimated>("Top");
+    ASSERT_TRUE(flame && cube && top);
+    EXPECT_TRUE(flame->cellAnimatorController);
+    EXPECT_EQ(flame->cellLockedTrigger, "Dim");
+    EXPECT_EQ(cube->cameraSettings.fieldOfView, 20);
+    EXPECT_EQ(top->cellLockedTrigger, "Still");
+    EXPECT_EQ(top->templateObject, cube->templateObject);
+
+    for (GenericShopItem* item : std::initializer_list<GenericShopItem*>{flame.get(), cube.get(), top.get()}) {
+        EXPECT_TRUE(item->Unlock(true));
+        EXPECT_TRUE(DataCache::GetValue("DravixShopItemUnlocked-" + item->id, false).ToBool()) << item->id;
+        item->Lock();
+        EXPECT_EQ(item->Status(), ShopItemStatus::Locked) << item->id;
+    }
 }
 
 TEST_F(ShopTest, AnItemDescribesAndCopiesItself) {
@@ -207,6 +254,11 @@ TEST_F(ShopTest, AModelStandsOnItsContainersHolder) {
               Vector3(0, 2, 0));
     EXPECT_EQ(previews.GetOrCreateRendererFor(subject, Vector2(64), {}, settings), renderer);
     EXPECT_NE(previews.GetOrCreateRendererFor(subject, Vector2(64), true, settings), renderer);
+
+    const ShopRendererController::Subject emptyStand{{}, subject.containerTemplate};
+    EXPECT_EQ(previews.GetOrCreateRendererFor(emptyStand, Vector2(64)), nullptr);
+    previews.SubCreateRendererFor(std::make_shared<ShopSpecificRenderItem>("empty", previews), emptyStand, nullptr);
+    EXPECT_EQ(previews.GetRenderer("empty")->rootObject()->name, "empty Container");
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ public:
     static void Describe(Engine::TypeBuilder<Renderer3DController>& type);
 
     /// The controller on the object called `id`, or a new one, set up with the three flags.
-    template <class Controller = Renderer3DController>
+    template <class Controller = Renderer3DController, Engine::Search search = Engine::Search::IncludeInactive>
     static Controller& GetOrCreate3DRenderer(const std::string& id, bool reuseExistingObjects,
                                              bool destroyNonrenderedObjects, bool checkIfRawImageIsVisibleOnScreen) {
         Controller* found = nullptr;
-        for (Controller* each : Engine::Scenes::FindAll<Controller>(Engine::Search::IncludeInactive)) {
+        for (Controller* each : Engine::Scenes::FindAll<Controller>(search)) {
             if (!found && each->Name() == id) found = each;
         }
         Controller& controller = found ? *found : Engine::SceneObject::Create(id).AddComponent<Controller>();

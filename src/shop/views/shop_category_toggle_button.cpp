@@ -19,7 +19,8 @@ void ShopCategoryToggleButton::Describe(Engine::TypeBuilder<ShopCategoryToggleBu
         .Field("LogoSelectedMat", &Self::LogoSelectedMat)
         .Field("LogoNotSelectedMat", &Self::LogoNotSelectedMat)
         .Method("OnClick", &Self::OnClick)
-        .Method("UpdateUI", &Self::UpdateUI);
+        .Method("UpdateSelected", &Self::UpdateSelected)
+        .Method("UpdateNotSelected", &Self::UpdateNotSelected);
 }
 
 void ShopCategoryToggleButton::OnClick() const {

@@ -30,6 +30,8 @@ public:
 
     void OnClick() const;
     virtual void UpdateUI(bool selected);
+    void UpdateSelected() { UpdateUI(true); }
+    void UpdateNotSelected() { UpdateUI(false); }
 };
 
 }  // namespace Dravix::Shop

@@ -42,7 +42,7 @@ void ShopItemUI::Describe(TypeBuilder<ShopItemUI>& type) {
         .Field("linkedItemId", &ShopItemUI::linkedItemId)
         .Method("OnClick", &ShopItemUI::OnClick)
         .Method("SelectItem", &ShopItemUI::SelectItem)
-        .Method("UnlockItem", &ShopItemUI::UnlockItem);
+        .Method("UnlockItem", static_cast<bool (ShopItemUI::*)() const>(&ShopItemUI::UnlockItem));
 }
 
 ShopItem* ShopItemUI::Item() const {

@@ -62,7 +62,8 @@ public:
 
     virtual void OnClick();
     bool SelectItem();
-    bool UnlockItem(bool displayNotif = false) const;
+    bool UnlockItem() const { return UnlockItem(false); }
+    bool UnlockItem(bool displayNotif) const;
 
     /// Takes note that the player has seen the new item.
     virtual void AnimateUnlock(const Engine::Animator* animator, const Engine::Animator* animator3D);

@@ -23,8 +23,8 @@ void ShopRendererController::Describe(TypeBuilder<ShopRendererController>& type)
 ShopRendererController& ShopRendererController::GetOrCreateRenderer(const std::string& id, bool reuseExistingObjects,
                                                                     bool destroyNonrenderedObjects,
                                                                     bool checkIfRawImageIsVisibleOnScreen) {
-    return GetOrCreate3DRenderer<ShopRendererController>(id, reuseExistingObjects, destroyNonrenderedObjects,
-                                                         checkIfRawImageIsVisibleOnScreen);
+    return GetOrCreate3DRenderer<ShopRendererController, Search::ActiveOnly>(
+        id, reuseExistingObjects, destroyNonrenderedObjects, checkIfRawImageIsVisibleOnScreen);
 }
 
 ItemRenderer ShopRendererController::GetOrCreateRendererFor(const std::string& id, const Subject& subject, Vector2 size,
@@ -56,33 +56,45 @@ ItemRenderer ShopRendererController::GetRendererFor(const Subject& subject, cons
 
 ItemRenderer ShopRendererController::CreateRendererFor(const std::string& id, const Subject& subject, Settings settings,
                                                        Vector2 size) {
-    ItemRenderer renderer = AsItem(CreateRendererFor(id, subject.templateObject, std::move(settings), size));
-    if (renderer && subject.containerTemplate) PutIntoContainer(*renderer, subject.containerTemplate);
+    if (!subject.templateObject) return nullptr;
+    ItemRenderer renderer =
+        SubCreateRendererFor(std::make_shared<ShopSpecificRenderItem>(id, *this), subject, std::move(settings));
+    renderer->CreateRenderTextureIfNeeded(size);
+    return renderer;
+}
+
+ItemRenderer ShopRendererController::SubCreateRendererFor(ItemRenderer renderer, const Subject& subject,
+                                                          Settings settings) {
+    if (!subject.templateObject && !subject.containerTemplate) return nullptr;
+    renderer->cameraSettings = settings ? std::move(settings) : std::make_shared<CameraSettings>();
+    renderer->object3DTemplate = subject.templateObject;
+    renderer->containerTemplate = subject.containerTemplate;
+
+    const Quaternion rotation = FromEuler(renderer->cameraSettings->Item3DRotation);
+    SceneObject* parent = &Owner();
+    Vector3 position = GetPositionToCreateObject();
+    if (subject.containerTemplate) {
+        renderer->container = &subject.containerTemplate.Instantiate({parent, position, rotation});
+        renderer->container->Owner().name = renderer->id + " Container";
+        parent = &*renderer->container->holder;
+        position = parent->GetTransform().Position();
+    }
+    if (subject.templateObject) {
+        renderer->object3D = &subject.templateObject.Instantiate({parent, position, rotation});
+        renderer->object3D->name = renderer->id;
+    }
+    if (useSpecificLayer)
+        Shell::SceneObjectExtensions::SetLayerToAllChildren(*renderer->rootObject(), rendererLayer.index);
+
+    AddRenderer(renderer);
+    renderer->Enable(true);
     return renderer;
 }
 
 Renderer3DController::Renderer ShopRendererController::SubCreateRendererFor(Renderer renderer,
                                                                             const Template<>& templateObject,
                                                                             Settings settings, Vector2 size) {
-    Renderer made = Renderer3DController::SubCreateRendererFor(
-        std::make_shared<ShopSpecificRenderItem>(renderer->id, *this), templateObject, std::move(settings), size);
-    if (made) made->CreateRenderTextureIfNeeded(size);
-    return made;
-}
-
-/// The container takes the model's place in the row.
-void ShopRendererController::PutIntoContainer(ShopSpecificRenderItem& renderer,
-                                              const Template<Shop3DItemContainer>& container) {
-    Transform& model = renderer.object3D->GetTransform();
-    renderer.containerTemplate = container;
-    renderer.container = &container.Instantiate({&Owner(), model.Position(), model.Rotation()});
-    SceneObject& root = renderer.container->Owner();
-    root.name = renderer.id + " Container";
-    if (useSpecificLayer) Shell::SceneObjectExtensions::SetLayerToAllChildren(root, rendererLayer.index);
-
-    renderer.object3D->SetParent(&*renderer.container->holder, false);
-    model.SetLocalPosition({});
-    model.SetRotation(root.GetTransform().Rotation());
+    return CreateRendererFor(renderer->id, Subject{templateObject, {}}, std::move(settings), size);
 }
 
 }  // namespace Dravix::Shop

@@ -31,6 +31,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<ShopRendererController>& type);
 
+    /// Unlike the base's, it passes over an inactive one.
     static ShopRendererController& GetOrCreateRenderer(const std::string& id, bool reuseExistingObjects,
                                                        bool destroyNonrenderedObjects,
                                                        bool checkIfRawImageIsVisibleOnScreen);
@@ -49,12 +50,12 @@ public:
     /// Null for a subject with no model.
     ItemRenderer CreateRendererFor(const std::string& id, const Subject& subject, Settings settings,
                                    Engine::Vector2 size);
+    /// Makes the container and the model, of which one may be left out, and registers the renderer. Null with neither.
+    ItemRenderer SubCreateRendererFor(ItemRenderer renderer, const Subject& subject, Settings settings);
 
 private:
     Renderer SubCreateRendererFor(Renderer renderer, const Engine::Template<>& templateObject, Settings settings,
                                   Engine::Vector2 size) override;
-
-    void PutIntoContainer(ShopSpecificRenderItem& renderer, const Engine::Template<Shop3DItemContainer>& container);
 };
 
 }  // namespace Dravix::Shop
