@@ -43,7 +43,7 @@ Promise<bool> AdTypeMechanism::LoadAd() {
         Sequence::Create().AddRealTimeDelay(TIMEOUT_TIME).AddAction([this] { AdsEvents::TimeoutLoadAd(_selfType); });
     _timeoutSequence->Run();
 
-    const Promise<bool> loading = _loadingAd = Promise<bool>();
+    Promise<bool> loading = _loadingAd = Promise<bool>();
     _pointers.load();
     return loading;
 }
@@ -87,7 +87,7 @@ Promise<bool> AdTypeMechanism::DisplayAd(const std::string& location, bool loadi
             return Promise<bool>::Resolved(false);
         }
     }
-    const Promise<bool> outcome = BeginDisplay();
+    Promise<bool> outcome = BeginDisplay();
     _isAdReady ? StartDisplayAd() : WaitForLateLoad();
     return outcome;
 }

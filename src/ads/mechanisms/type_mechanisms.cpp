@@ -48,7 +48,7 @@ Promise<bool> BannerTypeMechanism::DisplayAd(const std::string& location, bool /
             return Promise<bool>::Resolved(false);
         }
         if (IsDisplayPending()) return _displayAd;  // Another request has waited for the same load.
-        const Promise<bool> outcome = BeginDisplay();
+        Promise<bool> outcome = BeginDisplay();
         StartDisplayAd();
         return outcome;
     });

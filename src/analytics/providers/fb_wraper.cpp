@@ -16,7 +16,7 @@ FbWraper::FbWraper() {
 }
 
 Promise<JSONObject> FbWraper::LogIn() {
-    const Promise<JSONObject> logInPromise;
+    Promise<JSONObject> logInPromise;
     Service<FacebookSdk>().LogIn(
         {"public_profile", "email", "user_friends", "user_birthday", "user_location", "user_gender"},
         [logInPromise](const std::optional<std::string>& accessToken) { AuthCallback(accessToken, logInPromise); });
