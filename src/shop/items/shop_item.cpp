@@ -82,7 +82,7 @@ std::shared_ptr<ShopItem> ShopItem::ToType(const Type& target) const {
     if (!target.IsA(typeid(ShopItem))) {
         throw std::invalid_argument("Converting type \"ShopItem\" to type \"" + target.name + "\" is not supported.");
     }
-    const auto copy = target.Create<ShopItem>();
+    auto copy = target.Create<ShopItem>();
     for (const ClassFieldsData& field : FieldsOf(*this)) {
         if (field.GetValue().has_value()) {
             IntrospectionExtensions::SetFieldValue(Reflect(*copy), field.name, field.GetValue());
