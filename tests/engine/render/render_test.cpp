@@ -205,6 +205,24 @@ TEST_F(RenderTest, AModelFillsItsPictureWithNoDarkFringeAlsoInTheMiddleOfAFrame)
     for (int i = 0; i < texture.size; ++i) ASSERT_GT(picture.Pixel(i, i).r, 0.98f);
 }
 
+TEST_F(RenderTest, AModelsPictureKeepsItsColoursWhenShownMuchSmaller) {
+    LookForward();
+    WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [{shader: unlit, color: [1, 0, 0]}]}");
+    ModelTexture texture;
+    texture.model = Template<>("model");
+    texture.size = 200;  // Not a power of two: the smaller pictures round down, to 1 x 1.
+    for (const float side : {100.0f, 25.0f, 6.0f, 1.0f}) {
+        Panel& cell = SceneObject::Create("Cell").AddComponent<Panel>();
+        cell.style.texture = &texture;
+        cell.area = {{0, 0}, {side, side}};
+        const Color middle = Graphics::Screenshot().Pixel(static_cast<int>(side / 2), static_cast<int>(side / 2));
+        EXPECT_GT(middle.r, 0.6f) << side;
+        EXPECT_LT(middle.b, 0.4f) << side;
+        cell.Owner().Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     LookForward();
     WriteContent("shaders/broken.glsl", "void main() { nonsense; }");
