@@ -45,16 +45,19 @@ DrawList CollectOverlay() {
     return list;
 }
 
+/// The world is not drawn where an opaque overlay hides all of it.
 void DrawScreen(const Framebuffer& screen) {
     for (Camera* camera : Scenes::FindAll<Camera>()) {
         if (camera->Enabled()) camera->Render();
     }
-    if (Camera* camera = Camera::Main()) {
+    const DrawList overlay = CollectOverlay();
+    Camera* camera = Camera::Main();
+    if (camera && !overlay.IsOpaque()) {
         camera->RenderInto(screen);
     } else {
         screen.Clear(kBlack);
     }
-    DrawFlat(CollectOverlay(), screen);
+    DrawFlat(overlay, screen);
     PerRun<Device>().FreeUnused();
 }
 
