@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/material.h"
+#include "engine/render/model_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_source.h"
 #include "engine/scene/scenes.h"
@@ -70,6 +71,7 @@ bool IsAvailable() {
 void DrawFrame() {
     RequireContext();
     DrawScreen(Framebuffer::Window(App::ScreenSize()));
+    ModelTexture::TakeNextPicture();
 }
 
 Bitmap Screenshot() {
