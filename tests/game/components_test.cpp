@@ -124,8 +124,9 @@ TEST_F(ComponentsTest, PoppingAtRandomGivesEachElementOnceAndThenTheDefault) {
 TEST_F(ComponentsTest, ASecondSceneSingletonGoesWithItsObjectAndTheFirstStays) {
     const Ref<LevelManager> first = LevelManager::Instance();
     std::vector<std::string> lines;
-    Log::Stream().Add([&lines](const LogLine& line) { lines.push_back(line.text); });
+    const ListenerId listener = Log::Stream().Add([&lines](const LogLine& line) { lines.push_back(line.text); });
     const auto& second = Make<LevelManager>("{name: Spare, LevelManager: {}}");
+    Log::Stream().Remove(listener);
     EXPECT_TRUE(second.Owner().IsDestroyed());
     EXPECT_EQ(LevelManager::Instance(), first);
     EXPECT_THAT(lines, Contains("SceneSingleton: _instance already exists in " + first->Name()));

@@ -2,7 +2,9 @@
 
 #include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
+#include "game/game_events.h"
 #include "game/inventory_manager.h"
+#include "game/ui/end_game_win_menu.h"
 #include "game/ui/notification_sticker.h"
 #include "game/visuals/color_palette.h"
 #include "game/visuals/color_palette_manager.h"
@@ -62,6 +64,28 @@ TEST_F(ProgressTest, AFreshInstallIsPlayedThroughLevelSevenAndASecondModeAndKeep
     EXPECT_EQ(palettes.environmentBlock1->color, palettes.colorPalettes.at(1)->environmentBlock1);
     ChooseMode("Classic");
     EXPECT_EQ(Level(), "classic_08");
+}
+
+TEST_F(ProgressTest, OnlyAContinueFromAClassicWinUnlocksAModeAndOnlyOnce) {
+    Start();
+    std::vector<GameMode> unlocked;
+    GameEvents::Get().OnGameModeUnlocked.Add([&unlocked](GameMode mode) { unlocked.push_back(mode); });
+    const GameModeManager& modes = *GameModeManager::Instance();
+    modes.UnlockBoosterGameMode();
+    ChooseMode("Booster");
+    Classic().SetLevelIndex(modes.unlockBoosterLevel);
+    FinishLevel();
+    EXPECT_FALSE(modes.GetGameModeController(GameMode::CatchTheStar)->Unlocked());
+
+    ChooseMode("Classic");
+    ClassicGameModeController::SetLastSpecialLevelIndex(modes.unlockCatchTheStarLevel);
+    Classic().SetLevelIndex(modes.unlockCatchTheStarLevel - 1);
+    for (const std::size_t unlocks : {1, 2, 2}) {
+        FinishLevel();
+        EXPECT_EQ(unlocked.size(), unlocks) << Classic().LevelIndex();
+    }
+    EXPECT_THAT(unlocked, ElementsAre(GameMode::Booster, GameMode::CatchTheStar));
+    EXPECT_EQ(Preferences::GetInt("CatchTheStar_Unlocked"), 1);
 }
 
 TEST_F(ProgressTest, TheIndexOfAnOldVersionMovesToClassicOnce) {
@@ -147,6 +171,20 @@ TEST_F(ProgressTest, TheFlowRestsInHomeAfterTheModeWasChangedInTheMiddleOfALevel
     FinishLevel();
     Wait(2);
     EXPECT_EQ(State(), GameStates::Home);
+}
+
+TEST_F(ProgressTest, AFreeSkinOfferBetweenTheWinAndTheNextLevelChangesThePaletteOnce) {
+    StartOnPlainCourse("booster_plain");
+    GameModeManager::Instance()->GetCurrentGameModeController()->SetLevelIndex(4);
+    UI::EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(10);
+    Shoot(kIntoTheCup);
+    Wait(1);
+    Tap("Continue");
+    Tap("NoThanks");
+    Wait(1);
+    EXPECT_EQ(Level(), "booster_06");
+    EXPECT_EQ(ColorPaletteManager::CurrentPaletteIndex(), 1);
+    EXPECT_EQ(UI::EndGameWinMenu::LevelCountSinceFreeSkinPopup(), 1);
 }
 
 TEST_F(ProgressTest, OutsideClassicTheFifthWinBringsTheNextPalette) {
