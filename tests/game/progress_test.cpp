@@ -70,9 +70,11 @@ TEST_F(ProgressTest, OnlyAContinueFromAClassicWinUnlocksAModeAndOnlyOnce) {
     Start();
     std::vector<GameMode> unlocked;
     GameEvents::Get().OnGameModeUnlocked.Add([&unlocked](GameMode mode) { unlocked.push_back(mode); });
+    EXPECT_EQ(Preferences::GetInt("Classic_Unlocked"), 1);
     const GameModeManager& modes = *GameModeManager::Instance();
     modes.UnlockBoosterGameMode();
     ChooseMode("Booster");
+    EXPECT_EQ(Preferences::GetString("CurrentGameMode"), "Booster");
     Classic().SetLevelIndex(modes.unlockBoosterLevel);
     FinishLevel();
     EXPECT_FALSE(modes.GetGameModeController(GameMode::CatchTheStar)->Unlocked());
@@ -96,6 +98,14 @@ TEST_F(ProgressTest, TheIndexOfAnOldVersionMovesToClassicOnce) {
     FinishLevel();
     Start();
     EXPECT_EQ(Level(), "classic_04");
+}
+
+TEST_F(ProgressTest, AnUnknownStoredModeIsPlayedAsClassic) {
+    Start();
+    Preferences::SetString("CurrentGameMode", "Minigolf");
+    Start();
+    EXPECT_EQ(GameModeManager::CurrentGameMode(), GameMode::Classic);
+    EXPECT_EQ(Level(), "classic_01");
 }
 
 TEST_F(ProgressTest, AfterTheOrderedLevelsEveryFourthIsHardAndNoneRepeatsEarly) {
