@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <thread>
@@ -90,6 +91,14 @@ void FrameWithTheBallRolling(benchmark::State& state) {
     }
 }
 
+/// Runs frames and draws each, as the window does: drawn frames also do the work that waits for them.
+void Play(Golfer& game, GlWindow& window, double seconds) {
+    for (long frame = std::lround(seconds * Golfer::kFramesPerSecond); frame > 0; --frame) {
+        game.RunFrames();
+        Show(window);
+    }
+}
+
 double TimeDrawing(GlWindow& window) {
     constexpr int kFrames = 20;
     Show(window);  // Shaders and meshes are made for their first frame.
@@ -107,7 +116,7 @@ void DrawTheBusiestLevel(benchmark::State& state) {
         std::pair<double, std::string> slowest;
         for (const std::string& level : Holmira::ListedLevels()) {
             game.StartOn(level);
-            game.Wait(1);
+            Play(game, window, 1);
             slowest = std::max(slowest, {TimeDrawing(window), level});
         }
         state.SetIterationTime(slowest.first);
@@ -119,9 +128,9 @@ void DrawTheShop(benchmark::State& state) {
     GlWindow window = OpenWindow();
     Golfer game;
     game.Start();
-    game.Wait(1);
+    Play(game, window, 1);
     game.Tap("Shop");
-    game.Wait(1);
+    Play(game, window, 1);
     for (auto _ : state) state.SetIterationTime(TimeDrawing(window));
 }
 
