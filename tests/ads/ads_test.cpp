@@ -111,6 +111,16 @@ TEST_F(AdsTest, TheStartWaitsOnlyForTheLoadsMarkedSo) {
     EXPECT_EQ(Calls("load test-interstitial"), 0);
 }
 
+TEST_F(AdsTest, AnInterstitialThatIsNotLoadedIsAskedForAndMissedAtOnce) {
+    AdsConfigProvider::Instance().interstitialPreloadingType = PreloadingType::NO_PRELOADING;
+    StartAds();
+    EXPECT_FALSE(Facade().DisplayInterstitial("here", false, false).Result());
+    std::vector<std::string> steps = RecordingProvider::Seen().EventNames();
+    std::erase_if(steps, [](const std::string& name) { return !name.ends_with(" interstitial"); });
+    EXPECT_THAT(steps, ElementsAre("button clicked interstitial", "start load interstitial", "no fill interstitial"));
+    EXPECT_EQ(Calls("load test-interstitial"), 1);
+}
+
 TEST_F(AdsTest, WithoutAMediationIdTheAdsFailAndConsentStands) {
     AdsConfigProvider::Instance().adMobAndroidId.clear();
     EXPECT_FALSE(Facade().Init().Result());

@@ -89,6 +89,16 @@ TEST_F(ConsentTest, TheStartWaitsForTheFirstCloseAtSixtyFramesASecond) {
     EXPECT_THAT(heard, ElementsAre("Init DRAVIX", "closed", "initialized", "Again forced DRAVIX", "closed"));
 }
 
+TEST_F(ConsentTest, OutsideEuropeConsentIsSettledAtOnceAndThePopupNeverShows) {
+    location->inEurope = false;
+    EXPECT_TRUE(Manager().Init().IsResolved());
+    Manager().ShowPopUp("Settings");
+    RunFrames(2);
+    EXPECT_EQ(Engine::Scenes::Find<DravixGDPRPopUp>(), nullptr);
+    EXPECT_THAT(RecordingProvider::Seen().events, IsEmpty());
+    EXPECT_EQ(Manager().GetUserConsent(ADS), CONSENT_TYPE::ACCEPTED);
+}
+
 TEST_F(ConsentTest, OnlyAChangeIsReportedAndStoredAndItCountsOnlyInEurope) {
     int changes = 0;
     Manager().OnConsentChanged.Add([&] { ++changes; });
