@@ -215,6 +215,19 @@ TEST_F(AdsTest, ARequestDuringAnAdTakesNeitherItsRewardNorItsProgress) {
     EXPECT_EQ(Calls("show test-rewarded"), 1);
 }
 
+TEST_F(AdsTest, ASecondRequestForTheSameRewardReplacesTheFirstCallback) {
+    StartAds();
+    sdk->FinishLoad(Rewarded);
+    std::vector<int> payments;
+    Facade().DisplayRewarded(
+        "here", [&] { payments.push_back(1); }, true);
+    Facade().DisplayRewarded(
+        "here", [&] { payments.push_back(2); }, true);
+    sdk->rewardReceived.Raise("unit");
+    sdk->rewarded.hidden.Raise("unit");
+    EXPECT_THAT(payments, ElementsAre(2));
+}
+
 TEST_F(AdsTest, AnAdThatLoadsWithinTheWaitStartsOnce) {
     StartAds();
     const Promise<bool> shown = AskForReward();
