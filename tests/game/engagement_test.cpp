@@ -201,6 +201,21 @@ TEST_F(EngagementTest, WithNoAdToShowEveryScreenCanBeLeft) {
     EXPECT_THAT(Calls("ads", "show", "format"), IsEmpty());
 }
 
+TEST_F(EngagementTest, AGameWhoseAdsCannotStartIsPlayedOnWithoutThem) {
+    WriteContent("resources/Ads/AdsConfig.yaml", "AdsConfigProvider: {timeBetweenAds: 30}");
+    StartOnPlainCourse();
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Fail to Init : ADS CONFIG : NO ADMOB ID"),
+                                          "Monetization Manager initialization failed."));
+    Wait(30);
+    WinAndContinue();
+    FinishLevel();
+    EXPECT_EQ(Level(), "classic_03");
+    EXPECT_THAT(Calls("ads", "show", "format"), IsEmpty());
+    // Each continue asks for an interstitial, and the ads that have not started say so.
+    EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("AdsManagerDidn't initialized correctly")));
+}
+
 TEST_F(EngagementTest, RemindersAreScheduledOnlyWhileTheAppIsAway) {
     Start();
     for (int trip = 0; trip < 2; ++trip) {

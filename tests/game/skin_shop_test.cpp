@@ -272,6 +272,21 @@ TEST_F(SkinShopTest, TheChestGivesASkinForAWatchedAdAndTakesOneAnswer) {
     EXPECT_EQ(UI::EndGameWinMenu::LevelCountSinceFreeSkinPopup(), 1);
 }
 
+TEST_F(SkinShopTest, WithEveryFreeSkinOwnedTheChestIsNeverOfferedAndTheCountGoesOn) {
+    StartOnPlainCourse();
+    for (const auto& item : Shop().GetAllItems()) {
+        if (item->pageIndex == SubShopController::kFreeSkinPage) item->Unlock(false);
+    }
+    UI::EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(10);
+    Shoot(kIntoTheCup);
+    Wait(1);
+    Tap("Continue");
+    Wait(0.5);
+    EXPECT_THAT(Buttons(), Not(Contains("GetSkin")));
+    EXPECT_EQ(Level(), "classic_02");
+    EXPECT_EQ(UI::EndGameWinMenu::LevelCountSinceFreeSkinPopup(), 11);
+}
+
 TEST_F(SkinShopTest, RefusingTheChestContinuesOnce) {
     ReachChest();
     const int level = Classic().LevelIndex();
