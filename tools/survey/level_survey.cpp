@@ -33,6 +33,9 @@ constexpr double kFramesPerSecond = Driver::kFramesPerSecond;
 constexpr int kFirstShotFrame = 2 * Driver::kFramesPerSecond;
 
 constexpr int kFramesPerTraceLine = 6;
+
+/// A bare shot is played again by a level's own rules at this many moments of what moves there.
+constexpr int kMomentsOfAMovingCourse = 8;
 constexpr float kPixelsPerDragUnit = 112;  ///< What `PlayerController::aimSensitivity` refers to.
 
 double Rounded(double value) {
@@ -97,8 +100,9 @@ bool WinsByItsOwnRules(const PlayedShot& played, int hole) {
     return played.result.hole == hole && !played.result.escaped;
 }
 
-/// Plays the coarse grid's wins by bare rules, and the best of them, again by the level's own. Adds the share of
-/// those wins that still win, and for each best shot whether it does.
+/// Plays the coarse grid's wins by bare rules, and the best of them, again by the level's own, at moments spread
+/// over the period of what moves there. Adds the share of those plays that still win, and for each best shot the
+/// share of its moments at which it does.
 void CompareWithOwnRules(Json& report, Golfer& golfer, const std::string& level, const ShotSearch& search,
                          const std::vector<BestShot>& found, int jobs) {
     std::vector<PlayedShot> bare;
@@ -107,19 +111,31 @@ void CompareWithOwnRules(Json& report, Golfer& golfer, const std::string& level,
     const std::size_t gridWins = bare.size();
     for (const BestShot& best : found) bare.push_back(best.played);
 
-    StartReady(golfer, level, Rules::Own);
-    golfer.RunFrames(kFirstShotFrame - 1 - golfer.LevelAge());
+    const ShotSpace own = PrepareLevel(golfer, level, Rules::Own);
+    const int moments = own.periodFrames > 0 ? kMomentsOfAMovingCourse : 1;
     std::vector<Shot> shots;
-    for (const PlayedShot& played : bare) shots.push_back(played.shot);
-    const std::vector<PlayedShot> own = PlayForked(golfer, shots, jobs);
-    const auto stillWins = [&](std::size_t index) { return WinsByItsOwnRules(own[index], bare[index].result.hole); };
+    for (const PlayedShot& played : bare) {
+        for (int moment = 0; moment < moments; ++moment) {
+            const int delay = static_cast<int>(own.periodFrames * moment / moments);
+            shots.push_back({played.shot.drag, std::max(played.shot.frame, own.firstFrame) + delay});
+        }
+    }
+    const std::vector<PlayedShot> again = PlayForked(golfer, shots, jobs);
+    const auto shareThatWins = [&](std::size_t first, std::size_t last) {
+        if (first == last) return 0.0;
+        int wins = 0;
+        for (std::size_t index = first * moments; index < last * moments; ++index)
+            wins += WinsByItsOwnRules(again[index], bare[index / moments].result.hole) ? 1 : 0;
+        return Rounded(wins / static_cast<double>((last - first) * moments));
+    };
 
-    double share = 0;
-    for (std::size_t index = 0; index < gridWins; ++index) share += stillWins(index) ? 1.0 / gridWins : 0;
-    report["ownWins"] = Rounded(share);
+    report["ownWins"] = shareThatWins(0, gridWins);
     std::size_t index = gridWins;
     for (Json& shot : report["shots"]) {
-        if (shot.contains("drag")) shot["winsByOwnRules"] = stillWins(index++);
+        if (shot.contains("drag")) {
+            shot["ownWins"] = shareThatWins(index, index + 1);
+            ++index;
+        }
     }
 }
 
