@@ -29,6 +29,7 @@ class RandomPlayTest : public GameTest, public testing::WithParamInterface<int> 
 TEST_P(RandomPlayTest, BreaksNothingAndALevelCanStillBeWon) {
     options.seed = GetParam();
     options.device.europe = GetParam() % 2 == 0;
+    options.device.adFailures = 0.15f * static_cast<float>(GetParam() % 4);
     int frames = 0;
     onFrameEnded.Add([&] { ++frames; });
     Start();

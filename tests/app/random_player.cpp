@@ -34,7 +34,6 @@ void RandomPlayer::Act() {
         _game.SetFocus(true);
     } else {
         if (roll == 99) _game.Kill();
-        _game.options.device.noFill = _chance.Value() < 0.4f;
         _game.Start();
     }
     _game.RunFrames(_chance.Value() < 0.4f ? 0 : _chance.Range(1, 40));
