@@ -63,9 +63,9 @@ Vector2 RandomPlayer::AnyPoint() {
 
 bool RandomPlayer::CloseSomething() {
     const std::vector<std::string> buttons = _game.Buttons();
-    const std::vector<std::string> waysOut{"CloseAd",   "Accept",   "Save",
-                                           "Later",     "NoThanks", "Continue",
-                                           "CloseShop", "Reset",    NameOf(Game::GameModeManager::CurrentGameMode())};
+    const std::vector<std::string> waysOut{
+        "CloseAd",  "Accept",   "Save",      "Play",  "Later",
+        "NoThanks", "Continue", "CloseShop", "Reset", NameOf(Game::GameModeManager::CurrentGameMode())};
     const auto way = std::find_first_of(waysOut.begin(), waysOut.end(), buttons.begin(), buttons.end());
     if (way != waysOut.end()) _game.Tap(*way);
     return way != waysOut.end();
