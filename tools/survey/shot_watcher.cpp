@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/camera/camera_controller.h"
 #include "game/game_events.h"
@@ -18,6 +19,7 @@
 #include "game/gameplay/hole_controller.h"
 #include "game/levels/level_controller.h"
 #include "game/levels/level_manager.h"
+#include "game/visuals/ball_silhouette.h"
 
 namespace Holmira {
 namespace {
@@ -80,16 +82,22 @@ private:
         _pulledBy.insert(other.Owner().GetComponentInParent<HoleController>());
     }
 
-    /// On the screen, and its middle not hidden by the course. What is drawn of the course is what it is built of,
-    /// so a line of sight against the colliders tells what the camera sees, at the cost of one ray; drawing every
-    /// frame of every shot would cost far more.
-    static bool IsInView(Vector3 ball) {
+    /// On the screen, and its middle either not hidden by the course or shown through it by the ball's silhouette.
+    /// What is drawn of the course is what it is built of, so a line of sight against the colliders tells what the
+    /// camera sees, at the cost of one ray; drawing every frame of every shot would cost far more.
+    bool IsInView(Vector3 ball) const {
         const Camera& camera = *CameraController::MainCamera();
         const Vector3 point = camera.WorldToScreenPoint(ball);
         if (!(point.z > 0 && Rect{{}, App::ScreenSize()}.Contains(point))) return false;
         const Vector3 eye = camera.GetTransform().Position();
         const float distance = glm::distance(eye, ball) - kBallClearance;
-        return distance <= 0 || !Physics::Raycast(eye, Normalized(ball - eye), distance);
+        const bool hidden = distance > 0 && Physics::Raycast(eye, Normalized(ball - eye), distance);
+        return !hidden || SilhouetteShown();
+    }
+
+    bool SilhouetteShown() const {
+        const auto* silhouette = Owner().GetComponentInChildren<BallSilhouette>();
+        return silhouette && silhouette->Owner().RequireComponent<MeshRenderer>().Enabled();
     }
 
     /// Bodies do not count: the ball itself, and the pins that it knocks away.

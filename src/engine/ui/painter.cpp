@@ -21,7 +21,7 @@ bool LiesOutside(const std::array<DrawVertex, 4>& corners, const Rect& clip) {
 
 UiMaterials::UiMaterials(bool depthTest)
     : byShader{Material::Transparent("unlit"), Material::Transparent("ui_shape"), Material::Transparent("ui_glyph")} {
-    for (const auto& material : byShader) material->depthTest = depthTest;
+    for (const auto& material : byShader) material->depthTest = depthTest ? DepthTest::Nearer : DepthTest::Always;
 }
 
 void Painter::Add(const UiQuad& quad, UiShader shader, const Texture* texture) {
