@@ -11,6 +11,7 @@
 #include "analytics/register_types.h"
 #include "consent/register_types.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -388,22 +389,26 @@ TEST_F(AdsAnalyticsTest, OnlyAmplitudeHearsTheStatusAndTheActionOfAnAdStep) {
     AdsEvents::NoFillAd(AD_TYPE::REWARDED, "shop_ball");
     AdsEvents::SkippedAd(AD_TYPE::REWARDED, "");
     AdsEvents::SuccessLoadAd(AD_TYPE::INTERSTITIAL, 1.2345);
+    AdsEvents::NoFillAd(AD_TYPE::REWARDED, "shop_ball");
     RunSeconds(1);
 
     EXPECT_THAT(ParametersSent("amplitude", "no fill rewarded"),
                 ElementsAre(R"({"location":"shop_ball","ad event status":"missed","ad event action":"no fill",)"
-                            R"("ad type":"rewarded","occurence":1})"));
+                            R"("ad type":"rewarded","occurence":1})",
+                            R"({"location":"shop_ball","ad event status":"missed","ad event action":"no fill",)"
+                            R"("ad type":"rewarded","occurence":2})"));
     EXPECT_THAT(ParametersSent("amplitude", "skipped rewarded"),
                 ElementsAre(R"({"ad event status":"start","ad event action":"skipped","ad type":"rewarded",)"
                             R"("occurence":1})"));
     EXPECT_THAT(ParametersSent("amplitude", "success load interstitial"),
                 ElementsAre(R"({"response time":1234,"ad event status":"success","ad event action":"load",)"
                             R"("ad type":"interstitial","occurence":1})"));
-    // The center counts each of the two sends of a step.
+    // Each step is one occurrence, whichever form of it a vendor hears.
     EXPECT_THAT(ParametersSent("facebook", "no fill rewarded"),
-                ElementsAre(R"({"location":"shop_ball","occurence":2})"));
+                ElementsAre(R"({"location":"shop_ball","occurence":1})", R"({"location":"shop_ball","occurence":2})"));
     EXPECT_THAT(ParametersSent("facebook", "success load interstitial"),
-                ElementsAre(R"({"response time":1234,"occurence":2})"));
+                ElementsAre(R"({"response time":1234,"occurence":1})"));
+    EXPECT_EQ(Engine::Preferences::GetInt("event_occurence_no fill rewarded"), 2);
 }
 
 }  // namespace
