@@ -45,6 +45,7 @@
 #include "game/ui/special_level_canvas.h"
 #include "game/ui/ui_level_ball.h"
 #include "game/ui/world_level_counter.h"
+#include "game/visuals/ball_silhouette.h"
 #include "game/visuals/color_palette.h"
 #include "game/visuals/color_palette_manager.h"
 #include "game/visuals/effects_manager.h"
@@ -62,7 +63,7 @@ void RegisterTypes() {
     Register<SetLevelIndexCommand, UnlockBoosterGameMode, UnlockCatchTheStarGameMode>();
     Register<CameraController, TriggerToCamera, TriggerToCameraPosition, Follower, Rotator>();
     Register<RatingPopupManager, MyLocalNotificationHandler>();
-    Register<ColorPalette, ColorPaletteManager, EffectsManager, SetRenderQueue>();
+    Register<BallSilhouette, ColorPalette, ColorPaletteManager, EffectsManager, SetRenderQueue>();
     Register<UI::MenuManager, UI::MenuPanel, UI::HomeMenu, UI::InGameMenu, UI::EndGameWinMenu, UI::UiLevelBall,
              UI::EndGameStarHolder, EndGameLevelCounter, WorldLevelCounter, MenuButtonsHolder>();
     Register<SubShopController, SubShopItem, SubShopItemUI, SubUnlockRandomItemButton,

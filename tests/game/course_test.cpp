@@ -1,6 +1,8 @@
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/camera/camera_controller.h"
 #include "game/game_events.h"
+#include "game/visuals/ball_silhouette.h"
 #include "golf_test.h"
 
 namespace Game {
@@ -54,6 +56,26 @@ TEST_F(CourseTest, ARaySeesTheGroundAndNotTheHiddenWallsOfACup) {
     WaitUntilReady();
     const Vector3 cup = LevelManager::CurrentLevel()->HolePosition();
     EXPECT_NEAR(Physics::Raycast(cup + kUp * 10.0f, -kUp).value().point.y, 0, 0.01f);
+}
+
+TEST_F(CourseTest, TheBallShowsThroughTheCourseOnlyWhileAShotRollsItOnTheSurface) {
+    StartOnPlainCourse();
+    WaitUntilReady();
+    const auto silhouette = [this] {
+        return Ball()
+            .Owner()
+            .GetComponentInChildren<BallSilhouette>()
+            ->Owner()
+            .RequireComponent<MeshRenderer>()
+            .Enabled();
+    };
+    EXPECT_FALSE(silhouette());
+    Golfer::Shoot(kIntoTheCup);
+    Wait(0.2);
+    EXPECT_TRUE(silhouette());
+    Wait(2);
+    ASSERT_EQ(State(), GameStates::EndWin);
+    EXPECT_FALSE(silhouette()) << "In the cup the rim would show it";
 }
 
 TEST_F(CourseTest, ACameraZoneCallsTheCameraAndAFallSendsItBack) {

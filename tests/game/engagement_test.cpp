@@ -99,6 +99,10 @@ TEST_F(EngagementTest, InEuropeNoSdkHearsAnythingBeforeThePopupCloses) {
     Wait(1);
     EXPECT_THAT(AdsConsents(), ElementsAre("true"));
     EXPECT_THAT(Calls("amplitude", "event", "name"), Contains("show popup gdpr"));
+    EXPECT_THAT(Calls("facebook", "event", "name"),
+                IsSupersetOf({"set consent gdpr coppa", "set consent gdpr already read", "set consent gdpr ads",
+                              "set consent gdpr analytics"}));
+    EXPECT_THAT(Calls("amplitude", "event", "name"), Not(Contains(testing::StartsWith("set consent"))));
 
     StartInEurope();
     EXPECT_THAT(Buttons(), Not(testing::AnyOf(Contains("Accept"), Contains("Review"))));

@@ -163,6 +163,21 @@ TEST_F(ProgressTest, AChangeOfModeDuringASlideLeavesOnePlayableLevelAndTheConfet
     FinishLevel();
 }
 
+TEST_F(ProgressTest, TheCourseBehindTheModeMenuTakesNoShotEvenWhileItFadesIn) {
+    StartOnPlainCourse();
+    GameModeManager::Instance()->UnlockCatchTheStarGameMode();
+    Golfer::Tap("Modes");
+    Golfer::Shoot(kTooSoft);
+    EXPECT_FALSE(Ball().IsTraveling);
+    Tap("CatchTheStar");
+    Wait(0.5);
+
+    EXPECT_EQ(Level(), "star_01");
+    EXPECT_EQ(State(), GameStates::Home);
+    EXPECT_THAT(Buttons(), ElementsAre("Modes", "Shop"));
+    FinishLevel();
+}
+
 TEST_F(ProgressTest, TheConfettiOutlivesItsLevelWhicheverSlideEndsFirst) {
     Start();
     for (const float secondsToLeave : {0.2f, 1.5f}) {

@@ -62,7 +62,7 @@ GuiContext::GuiContext() : _context(ImGui::CreateContext(), ImGui::DestroyContex
     for (const ImGuiKey key : kKeys) io.KeyMap[key] = key;
     SetStyle(ImGui::GetStyle());
     LoadFont();
-    _material->depthTest = false;
+    _material->depthTest = DepthTest::Always;
 
     Touch::FingerDown().Add(this, &GuiContext::OnFingerDown);
     Touch::FingerUp().Add(this, &GuiContext::OnFingerUp);

@@ -25,6 +25,12 @@ inline EnumNames<Cull> NamesOf(Cull) {
     return {"Back", "Front", "Off"};
 }
 
+/// Which fragments the depth already drawn lets through. `Behind` draws only what something nearer hides.
+enum class DepthTest { Nearer, Always, Behind };
+inline EnumNames<DepthTest> NamesOf(DepthTest) {
+    return {"Nearer", "Always", "Behind"};
+}
+
 /// A shader and its settings. Materials are shared: a change shows on all that is drawn with one.
 class Material final : public Asset {
 public:
@@ -57,7 +63,7 @@ public:
     int renderQueue = kOpaqueQueue;  ///< Lower queues are drawn first.
     Blending blending = Blending::Opaque;
     Cull cull = Cull::Back;
-    bool depthTest = true;
+    DepthTest depthTest = DepthTest::Nearer;
     bool depthWrite = true;
 };
 

@@ -38,7 +38,7 @@ bool Covers(const std::array<DrawVertex, 4>& corners, const Rect& area) {
 
 UiMaterials::UiMaterials(bool depthTest)
     : byShader{Material::Transparent("unlit"), Material::Transparent("ui_shape"), Material::Transparent("ui_glyph")} {
-    for (const auto& material : byShader) material->depthTest = depthTest;
+    for (const auto& material : byShader) material->depthTest = depthTest ? DepthTest::Nearer : DepthTest::Always;
 }
 
 void Painter::Add(const UiQuad& quad, UiShader shader, const Texture* texture) {

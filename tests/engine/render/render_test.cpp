@@ -101,6 +101,15 @@ TEST_F(RenderTest, ADepthMaskOpensTheGroundOntoWhatWasDrawnBeforeIt) {
     EXPECT_THAT(Seen({}), IsColor(kGreen));
 }
 
+TEST_F(RenderTest, WhatIsDrawnBehindShowsOnlyWhereSomethingNearerHidesIt) {
+    LookForward();
+    Square("[1, 0, 0]", "color: [1, 0, 0]");
+    Square("[0, 0, 1]", "color: [0, 1, 0], depthTest: Behind, depthWrite: false, renderQueue: 2500");
+    EXPECT_THAT(Seen({0.5f, 0, 0}), IsColor(kGreen));
+    EXPECT_THAT(Seen({-0.5f, 0, 0}), IsColor(kBlue));
+    EXPECT_THAT(Seen({1.5f, 0, 0}), IsColor(kRed));
+}
+
 TEST_F(RenderTest, EdgesAreSmooth) {
     LookForward();
     Square("0", "color: [1, 0, 0]").GetTransform().SetLocalEulerAngles({0, 0, 20});

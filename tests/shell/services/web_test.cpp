@@ -40,6 +40,13 @@ TEST_F(WebTest, PostsAFileAsMultipart) {
     EXPECT_THAT(AwaitFailure(*runtime, PostRequest(server.Url("/form"), {}, 5, FormFile(folder + "/gone.png"))),
                 HasSubstr("gone.png"));
     EXPECT_EQ(server.Requests().size(), 1);
+
+    const std::pair<const char*, const char*> types[] = {{"pack.assetbundle", "text"},
+                                                         {"notes.txt", "application/octet-stream"}};
+    for (const auto& [name, type] : types) {
+        Await(*runtime, PostRequest(server.Url("/form"), {}, 5, FormFile(Engine::Bytes{'x'}, name)));
+        EXPECT_EQ(server.Requests().back().files.at("file"), (ServedRequest::File{name, type, "x"}));
+    }
 }
 
 TEST_F(WebTest, ASpriteBecomesThePngOfItsOwnRegion) {

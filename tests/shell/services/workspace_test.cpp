@@ -42,7 +42,8 @@ TEST_F(WorkspaceTest, UserDataAndItsKeyListSurviveARestart) {
     EXPECT_EQ(DataCache::GetJSONArray("data_save_key").ToString(), R"(["k","damaged","later"])");
     EXPECT_TRUE(save.Get<bool>("k"));
     EXPECT_EQ(save.Get("damaged", 7), 7);
-    EXPECT_THROW(save.Get<int>("missing"), UndefinedKeyException);
+    EXPECT_THAT([&] { save.Get<int>("missing"); }, ThrowsMessage<UndefinedKeyException>(EndsWith("IS → missing")));
+    EXPECT_EQ(save.Get("missing", 7), 7);
     EXPECT_EQ(AwaitFailure(*runtime, save.Push()), "OFFLINE SELECTED");
     save.ClearCache();
     EXPECT_FALSE(save.Exist("k") || save.Exist("later"));

@@ -27,7 +27,8 @@ void SetState(const DrawStyle& style) {
     Switch(GL_BLEND, additive || material.blending == Blending::Alpha);
     glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    constexpr GLenum kDepthFunctions[]{GL_LEQUAL, GL_ALWAYS, GL_GREATER};
+    glDepthFunc(kDepthFunctions[static_cast<int>(material.depthTest)]);
     glDepthMask(material.depthWrite);
 
     Switch(GL_CULL_FACE, material.cull != Cull::Off);
