@@ -1,21 +1,29 @@
 // The whole game at 540 x 960. The targets: 35 µs for a frame's work with the ball rolling, 6 ms to draw a frame,
-// 16 ms for the worst frame, twice a bare window's time to the first frame and 30 MB above its memory, and a level
-// 500 within 5 % of level 20. Memory is that of the process, so run those benchmarks one at a time.
+// 16 ms for the worst frame, twice a bare window's time to the first frame and 30 MB above its memory, a level 500
+// within 5 % of level 20, and under 2 % of a core while minimised. Memory is that of the process, so run those
+// benchmarks one at a time.
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <fstream>
+#include <thread>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "app/start_up.h"
 #include "driver/golfer.h"
 #include "driver/levels.h"
 #include "engine/render/graphics.h"
 #include "game/game_events.h"
 #include "game/gameplay/ball.h"
 #include "game/levels/level_manager.h"
+#include "platform/desktop/folders.h"
 #include "platform/desktop/gl_window.h"
+#include "platform/desktop/window_loop.h"
 
 namespace {
 
@@ -83,6 +91,14 @@ void FrameWithTheBallRolling(benchmark::State& state) {
     }
 }
 
+/// Runs frames and draws each, as the window does: drawn frames also do the work that waits for them.
+void Play(Golfer& game, GlWindow& window, double seconds) {
+    for (long frame = std::lround(seconds * Golfer::kFramesPerSecond); frame > 0; --frame) {
+        game.RunFrames();
+        Show(window);
+    }
+}
+
 double TimeDrawing(GlWindow& window) {
     constexpr int kFrames = 20;
     Show(window);  // Shaders and meshes are made for their first frame.
@@ -100,7 +116,7 @@ void DrawTheBusiestLevel(benchmark::State& state) {
         std::pair<double, std::string> slowest;
         for (const std::string& level : Holmira::ListedLevels()) {
             game.StartOn(level);
-            game.Wait(1);
+            Play(game, window, 1);
             slowest = std::max(slowest, {TimeDrawing(window), level});
         }
         state.SetIterationTime(slowest.first);
@@ -112,9 +128,9 @@ void DrawTheShop(benchmark::State& state) {
     GlWindow window = OpenWindow();
     Golfer game;
     game.Start();
-    game.Wait(1);
+    Play(game, window, 1);
     game.Tap("Shop");
-    game.Wait(1);
+    Play(game, window, 1);
     for (auto _ : state) state.SetIterationTime(TimeDrawing(window));
 }
 
@@ -156,6 +172,39 @@ void Level500AgainstLevel20(benchmark::State& state) {
     }
 }
 
+double ProcessorSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+}
+
+/// The counter is the share of one core, in percent, that the real window loop takes while the window is hidden, as a
+/// minimised one is. A watcher measures the process's time from a second after the start, and then sends the quit.
+void ProcessorWhileMinimised(benchmark::State& state) {
+    constexpr std::chrono::seconds kSettling(1), kMeasured(10);
+    for (auto _ : state) {
+        GlWindow window = OpenWindow();
+        Runtime runtime({.content = Platform::InstalledContent(), .screenSize = window.Size()});
+        Holmira::StartUp({});
+        SDL_HideWindow(window.Handle());
+        SDL_Event hidden{};  // A window that is hidden from the start, off screen, tells of it in no other way.
+        hidden.window = {
+            .type = SDL_WINDOWEVENT, .windowID = SDL_GetWindowID(window.Handle()), .event = SDL_WINDOWEVENT_HIDDEN};
+        SDL_PushEvent(&hidden);
+        double share = 0;
+        const std::jthread watcher([&] {
+            std::this_thread::sleep_for(kSettling);
+            const double before = ProcessorSeconds();
+            std::this_thread::sleep_for(kMeasured);
+            share = (ProcessorSeconds() - before) / static_cast<double>(kMeasured.count());
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        });
+        Platform::RunWindowLoop(window, runtime);
+        state.counters["percent"] = share * 100;
+    }
+}
+
 BENCHMARK(FirstFrameOfABareWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstFrameOfTheGame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWithTheBallRolling)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -163,5 +212,6 @@ BENCHMARK(DrawTheBusiestLevel)->Iterations(1)->UseManualTime()->Unit(benchmark::
 BENCHMARK(DrawTheShop)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WorstFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(Level500AgainstLevel20)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ProcessorWhileMinimised)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -50,6 +50,13 @@ void DrawList::AddCopy(Draw draw, const Material& material) {
     _draws.push_back(std::move(draw));
 }
 
+void DrawList::CoverAllBefore() {
+    _draws.clear();
+    _vertices.clear();
+    _indices.clear();
+    _isOpaque = true;
+}
+
 void DrawList::SortByQueue() {
     const auto rank = [](const Draw& draw) {
         const int queue = draw.style.material->renderQueue;

@@ -69,6 +69,10 @@ public:
     /// A mesh that another list draws, in another material.
     void AddCopy(Draw draw, const Material& material);
 
+    /// Forgets all that was added before, because what comes next hides it and whatever lies behind the list.
+    void CoverAllBefore();
+    bool IsOpaque() const { return _isOpaque; }
+
     /// Applies to all that is added from now on. The frame sets it for each renderer.
     void SetSortKey(SortKey key) { _key = key; }
 
@@ -84,6 +88,7 @@ private:
     std::vector<Draw> _draws;
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint32_t> _indices;
+    bool _isOpaque = false;
 };
 
 /// The uv of a whole texture.

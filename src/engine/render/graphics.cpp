@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/material.h"
+#include "engine/render/model_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_source.h"
 #include "engine/scene/scenes.h"
@@ -45,16 +46,19 @@ DrawList CollectOverlay() {
     return list;
 }
 
+/// The world is not drawn where an opaque overlay hides all of it.
 void DrawScreen(const Framebuffer& screen) {
     for (Camera* camera : Scenes::FindAll<Camera>()) {
         if (camera->Enabled()) camera->Render();
     }
-    if (Camera* camera = Camera::Main()) {
+    const DrawList overlay = CollectOverlay();
+    Camera* camera = Camera::Main();
+    if (camera && !overlay.IsOpaque()) {
         camera->RenderInto(screen);
     } else {
         screen.Clear(kBlack);
     }
-    DrawFlat(CollectOverlay(), screen);
+    DrawFlat(overlay, screen);
     PerRun<Device>().FreeUnused();
 }
 
@@ -67,6 +71,7 @@ bool IsAvailable() {
 void DrawFrame() {
     RequireContext();
     DrawScreen(Framebuffer::Window(App::ScreenSize()));
+    ModelTexture::TakeNextPicture();
 }
 
 Bitmap Screenshot() {

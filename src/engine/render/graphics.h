@@ -17,7 +17,8 @@ namespace Graphics {
 /// Whether there is a context.
 bool IsAvailable();
 
-/// Draws the cameras and then the overlay into the window, whose size is `App::ScreenSize`.
+/// Draws the cameras and then the overlay into the window, whose size is `App::ScreenSize`. Then it takes the next
+/// waiting picture of a `ModelTexture`.
 void DrawFrame();
 
 /// What `DrawFrame` would show. The window, whatever its size, is not touched.

@@ -1,10 +1,17 @@
 #include "engine/render/model_texture.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <span>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/core/ref.h"
 #include "engine/geometry/mesh.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/gl/framebuffer.h"
@@ -44,32 +51,49 @@ void DrawModel(const SceneObject& model, Quaternion eye, const Framebuffer& targ
     if (!list.Draws().empty()) DrawWorld(list, Frame(list, eye), {.sunRotation = eye * FromEuler(kSunAngles)}, target);
 }
 
+/// Sums of the four channels, in bytes.
+using ChannelSums = std::array<std::uint64_t, 4>;
+
 /// Drawing leaves edge pixels darkened by the empty ground, and filtering would mix in more of it. So each of them gets
-/// its full colour back, and each empty pixel the colour of its neighbours, or else of the whole model.
+/// its full colour back, and each empty pixel the colour of its neighbours, or else of the whole model. It works on
+/// the bytes, as a picture has some 10,000 such pixels.
 Bitmap WithCleanEdges(const Bitmap& drawn) {
     const Vector2Int size = drawn.Size();
+    const std::span<const std::uint8_t> bytes = drawn.Bytes();
+    const auto at = [&](int x, int y) { return (static_cast<std::size_t>(y) * size.x + x) * 4; };
     const auto sum = [&](Vector2Int from, Vector2Int to) {
-        Color total = kClear;
+        ChannelSums total{};
         for (int y = std::max(from.y, 0); y <= std::min(to.y, size.y - 1); ++y) {
-            for (int x = std::max(from.x, 0); x <= std::min(to.x, size.x - 1); ++x) total = total + drawn.Pixel(x, y);
+            for (int x = std::max(from.x, 0); x <= std::min(to.x, size.x - 1); ++x) {
+                for (std::size_t channel = 0; channel < 4; ++channel) total[channel] += bytes[at(x, y) + channel];
+            }
         }
         return total;
     };
-    const Color whole = sum({0, 0}, size);
-    if (whole.a == 0) return drawn;
+    const ChannelSums whole = sum({0, 0}, size);
+    if (whole[3] == 0) return drawn;
 
     Bitmap clean = drawn;
+    const std::span<std::uint8_t> cleanBytes = clean.Bytes();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const Color pixel = drawn.Pixel(x, y);
-            if (pixel.a == 1) continue;
-            Color source = pixel.a > 0 ? pixel : sum({x - 1, y - 1}, {x + 1, y + 1});
-            if (source.a == 0) source = whole;
-            clean.SetPixel(x, y, {source.r / source.a, source.g / source.a, source.b / source.a, pixel.a});
+            const std::size_t pixel = at(x, y);
+            if (bytes[pixel + 3] == 255) continue;
+            ChannelSums source = bytes[pixel + 3] > 0 ? sum({x, y}, {x, y}) : sum({x - 1, y - 1}, {x + 1, y + 1});
+            if (source[3] == 0) source = whole;
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                const double straight = std::min(static_cast<double>(source[channel]) / source[3], 1.0);
+                cleanBytes[pixel + channel] = static_cast<std::uint8_t>(std::lround(straight * 255));
+            }
         }
     }
     return clean;
 }
+
+/// The loaded models whose pictures have not been asked for yet, in the order of loading.
+struct WaitingPictures {
+    std::deque<Ref<const ModelTexture>> models;
+};
 
 }  // namespace
 
@@ -77,7 +101,20 @@ void ModelTexture::Describe(TypeBuilder<ModelTexture>& type) {
     type.Base<Texture>()
         .Field("model", &ModelTexture::model)
         .Field("viewAngles", &ModelTexture::viewAngles)
-        .Field("size", &ModelTexture::size);
+        .Field("size", &ModelTexture::size)
+        .AfterLoad([](const ModelTexture& texture) { PerRun<WaitingPictures>().models.emplace_back(&texture); });
+}
+
+void ModelTexture::TakeNextPicture() {
+    auto& waiting = PerRun<WaitingPictures>().models;
+    while (!waiting.empty()) {
+        const Ref<const ModelTexture> next = waiting.front();
+        waiting.pop_front();
+        if (next && !next->_uploaded) {
+            next->DeviceName();
+            return;
+        }
+    }
 }
 
 unsigned ModelTexture::DeviceName() const {

@@ -6,11 +6,15 @@
 
 namespace Engine {
 
-/// A square picture of a template's meshes on a transparent ground, taken when it is first drawn. The model fills the
-/// picture, under a light of its own that no palette changes.
+/// A square picture of a template's meshes on a transparent ground. The model fills the picture, under a light of its
+/// own that no palette changes. Pictures of loaded models are taken ahead, one for each frame that is drawn, so that
+/// no frame pays for many at once; one that is drawn before its turn is taken then.
 class ModelTexture final : public Texture {
 public:
     static void Describe(TypeBuilder<ModelTexture>& type);
+
+    /// Takes the picture of the model that was loaded first among those that have none yet, if any.
+    static void TakeNextPicture();
 
     Vector2Int Size() const override { return Vector2Int(glm::max(size, 1)); }
     unsigned DeviceName() const override;

@@ -84,8 +84,10 @@ void Canvas::FitToScreen() {
 
 void Canvas::Paint(DrawList& list) {
     if (!_materials) _materials.emplace(space == CanvasSpace::World && depthTest);
+    const std::optional<Rect> screen =
+        space == CanvasSpace::Screen ? std::optional<Rect>({{0, 0}, App::ScreenSize()}) : std::nullopt;
     Walk(Seek::Visible, [&](const UiComponent& component, const UiState& state) {
-        Painter painter(list, *_materials, state, component.GetTransform().LocalToWorld());
+        Painter painter(list, *_materials, state, component.GetTransform().LocalToWorld(), screen);
         component.Paint(painter);
     });
 }

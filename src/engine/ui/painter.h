@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/ui/ui_component.h"
 
@@ -30,11 +31,13 @@ struct UiQuad {
 };
 
 /// Takes one object's quads to the draw list, tinted and clipped. They go in as world positions, so that the quads of
-/// neighbouring objects join in one draw.
+/// neighbouring objects join in one draw. Given the `screen`, in the list's positions, a plain opaque quad over all of
+/// it covers what came before it in the list.
 class Painter {
 public:
-    Painter(DrawList& list, const UiMaterials& materials, const UiState& state, const Matrix4& localToWorld)
-        : _list(list), _materials(materials), _state(state), _localToWorld(localToWorld) {}
+    Painter(DrawList& list, const UiMaterials& materials, const UiState& state, const Matrix4& localToWorld,
+            std::optional<Rect> screen = std::nullopt)
+        : _list(list), _materials(materials), _state(state), _localToWorld(localToWorld), _screen(screen) {}
 
     void Add(const UiQuad& quad, UiShader shader, const Texture* texture = nullptr);
 
@@ -43,6 +46,7 @@ private:
     const UiMaterials& _materials;
     const UiState& _state;
     const Matrix4& _localToWorld;
+    std::optional<Rect> _screen;
 };
 
 }  // namespace Engine

@@ -214,6 +214,46 @@ TEST_F(RenderTest, AModelFillsItsPictureWithNoDarkFringeAlsoInTheMiddleOfAFrame)
     for (int i = 0; i < texture.size; ++i) ASSERT_GT(picture.Pixel(i, i).r, 0.98f);
 }
 
+TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOrderOfLoading) {
+    LookForward();
+    WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [1, 0, 0]}");
+    WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [paint]}");
+    for (const std::string_view name : {"first", "second", "third"}) {
+        WriteContent(fmt::format("resources/{}.yaml", name), "ModelTexture: {model: model, size: 16}");
+    }
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const char* name : {"first", "second", "third"}) pictures.push_back(Resources::Load<Texture>(name));
+    const auto middle = [](const std::shared_ptr<Texture>& picture) {
+        return Graphics::ReadPixels(*picture).Pixel(8, 8);
+    };
+
+    Graphics::DrawFrame();
+    Resources::Load<Material>("paint")->color = kGreen;
+    Graphics::DrawFrame();
+    Resources::Load<Material>("paint")->color = kBlue;
+    EXPECT_THAT(middle(pictures[0]), IsColor(kRed));
+    EXPECT_THAT(middle(pictures[1]), IsColor(kGreen));
+    EXPECT_THAT(middle(pictures[2]), IsColor(kBlue));  // Drawn before its turn came.
+}
+
+TEST_F(RenderTest, AModelsPictureKeepsItsColoursWhenShownMuchSmaller) {
+    LookForward();
+    WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [{shader: unlit, color: [1, 0, 0]}]}");
+    ModelTexture texture;
+    texture.model = Template<>("model");
+    texture.size = 200;  // Not a power of two: the smaller pictures round down, to 1 x 1.
+    for (const float side : {100.0f, 25.0f, 6.0f, 1.0f}) {
+        Panel& cell = SceneObject::Create("Cell").AddComponent<Panel>();
+        cell.style.texture = &texture;
+        cell.area = {{0, 0}, {side, side}};
+        const Color middle = Graphics::Screenshot().Pixel(static_cast<int>(side / 2), static_cast<int>(side / 2));
+        EXPECT_GT(middle.r, 0.6f) << side;
+        EXPECT_LT(middle.b, 0.4f) << side;
+        cell.Owner().Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(RenderTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
     LookForward();
     WriteContent("shaders/broken.glsl", "void main() { nonsense; }");

@@ -1,7 +1,10 @@
 #include "support/drawing_test.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/per_run.h"
 #include "engine/input/touch.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text/glyph_atlas.h"
 
 namespace Engine {
@@ -78,6 +81,44 @@ TEST_F(UiDrawingTest, AWorldCanvasIsSeenThroughTheCamera) {
     Draw();
     EXPECT_THAT(At(200, 0), IsColor(kWhite));
     EXPECT_THAT(At(0, 0), IsColor(kBlack));
+}
+
+/// Counts how often a camera asks it for its part of the world.
+class CountedRenderer final : public Renderer {
+public:
+    void OnDraw(DrawList& /*list*/, const View& /*view*/) override { ++draws; }
+
+    int draws = 0;
+};
+
+TEST_F(UiDrawingTest, TheWorldIsDrawnOnlyWhereNoOpaqueScreenHidesAllOfIt) {
+    Make(R"(Camera: {backgroundColor: "#000000"})");
+    auto& world = SceneObject::Create("World").AddComponent<CountedRenderer>();
+    const std::pair<std::string_view, bool> screens[] = {
+        {"{RectTransform: {anchor: stretch}, Image: {color: [1, 0, 0]}}", false},
+        {"{RectTransform: {anchor: stretch, margin: [0, 0, 0, -200]}, Image: {color: [1, 0, 0]}}", false},
+        {"{RectTransform: {anchor: stretch, margin: [0, 0, 0, 20]}, Image: {color: [1, 0, 0]}}", true},
+        {"{RectTransform: {anchor: stretch}, Image: {color: [1, 0, 0, 0.9]}}", true},
+        {"{RectTransform: {anchor: stretch}, Image: {color: [1, 0, 0], radius: 40}}", true},
+        {"{RectTransform: {anchor: stretch}, rotate: [0, 0, 10], Image: {color: [1, 0, 0]}}", true},
+        {"{RectTransform: {anchor: stretch}, CanvasGroup: {alpha: 0.5}, Image: {color: [1, 0, 0]}}", true},
+    };
+    for (const auto& [screen, showsWorld] : screens) {
+        SceneObject& canvas = Make(fmt::format(R"({{Canvas: {{}}, children: [
+  {{RectTransform: {{size: 300}}, Image: {{color: [0, 1, 0]}}}},
+  {},
+  {{RectTransform: {{position: [0, 400], size: 300}}, Image: {{color: [0, 0, 1]}}}}]}})",
+                                               screen));
+        world.draws = 0;
+        Draw();
+        EXPECT_EQ(world.draws > 0, showsWorld) << screen;
+        if (!showsWorld) {
+            EXPECT_THAT(At(0, 0), IsColor({1, 0, 0})) << screen;
+            EXPECT_THAT(At(0, 400), IsColor({0, 0, 1})) << screen;
+        }
+        canvas.Destroy();
+        RunFrames(1);
+    }
 }
 
 }  // namespace

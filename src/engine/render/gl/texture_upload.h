@@ -10,7 +10,7 @@ namespace Engine {
 
 GlObject UploadTexture(const Bitmap& pixels);
 
-/// For a picture that is also shown much smaller than it is.
+/// For a picture in RGBA that is also shown much smaller than it is.
 GlObject UploadTextureWithMipmaps(const Bitmap& pixels);
 
 GlObject UploadEtc2Texture(Vector2Int size, std::span<const std::uint8_t> blocks);
