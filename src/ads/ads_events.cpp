@@ -81,8 +81,8 @@ void AdsEvent(AD_TYPE type, const Step& step, const Parameters& extra) {
     for (const std::string& provider : detailed) std::erase(others, provider);
 
     const std::string name = step.name + (" " + TypeText(type));
-    AnalyticsCenter::SendEvent(name, detailed, static_cast<float>(step.value), full);
-    AnalyticsCenter::SendEvent(name, others, static_cast<float>(step.value), base);
+    // Both forms tell of one step, which the center counts once.
+    AnalyticsCenter::SendEvent(name, static_cast<float>(step.value), {{detailed, full}, {others, base}});
     Engine::PerRun<AdCounts>().Save();
 }
 

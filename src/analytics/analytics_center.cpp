@@ -99,24 +99,28 @@ int CountOccurrence(const std::string& eventName) {
     return count;
 }
 
-void NormalizeEvent(std::string& key, EventParameters& parameters) {
+void NormalizeParameters(EventParameters& parameters, int occurrence) {
     using namespace EventParametersKeys;
-    key = Normalized(std::move(key));
     RenameForbiddenKeys(parameters);
     RemoveNulls(parameters);
     RenameKeys(parameters, Normalized);
 
     const EventContext& context = Context();
-    parameters[EVENT_OCC] = CountOccurrence(key);
+    parameters[EVENT_OCC] = occurrence;
     if (!context.lastOpenedMenuName.empty()) parameters[MENU] = context.lastOpenedMenuName;
     if (!context.lastModeNameStarted.empty()) parameters[MODE] = context.lastModeNameStarted;
     if (context.lastLevelStarted >= 0) parameters[LEVEL] = context.lastLevelStarted;
 }
 
+/// What one audience hears of an event, normalised.
+struct Hearing {
+    ProviderNames providers;
+    EventParameters parameters;
+};
+
 void CompleteSendingEvent(const std::string& key, const ProviderNames& providers, float value,
-                          const EventParameters& parameters) {
+                          const EventParameters& parameters, const std::string& id) {
     if (providers.empty()) Engine::Log::Warning("Event " + key + " couldn't be sent because no provider was given.");
-    const std::string id = NewEventId();
     for (const std::string& name : providers) {
         ProviderQueue* queue = FindQueue(name);
         if (!queue) continue;
@@ -164,11 +168,27 @@ void SetSendingAllowed(bool allowed) {
 }
 
 void SendEvent(std::string key, const ProviderNames& providers, float value, EventParameters& parameters) {
-    if (providers.empty()) {
-        Shell::ShellLog::LogWarning(Shell::LogSource::Analytics, "No providers defined, not sending anything!");
+    SendEvent(std::move(key), value, {{providers, parameters}});
+}
+
+void SendEvent(std::string key, float value, std::initializer_list<Audience> audiences) {
+    for (const Audience& audience : audiences) {
+        if (audience.providers.empty()) {
+            Shell::ShellLog::LogWarning(Shell::LogSource::Analytics, "No providers defined, not sending anything!");
+        }
     }
-    NormalizeEvent(key, parameters);
-    WhenStarted([=] { CompleteSendingEvent(key, providers, value, parameters); });
+    key = Normalized(std::move(key));
+    const int occurrence = CountOccurrence(key);
+    std::vector<Hearing> hearings;
+    for (const Audience& audience : audiences) {
+        NormalizeParameters(audience.parameters, occurrence);
+        hearings.push_back({audience.providers, audience.parameters});
+    }
+    WhenStarted([key, value, hearings = std::move(hearings)] {
+        const std::string id = NewEventId();
+        for (const auto& [providers, parameters] : hearings)
+            CompleteSendingEvent(key, providers, value, parameters, id);
+    });
 }
 
 void SendEvent(std::string key, const ProviderNames& providers, float value, EventParameters&& parameters) {

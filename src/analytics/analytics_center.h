@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,16 @@ void SetSendingAllowed(bool allowed);
 /// and the context are added. All of that is done to the caller's own map, where it passes one.
 void SendEvent(std::string key, const ProviderNames& providers, float value, EventParameters& parameters);
 void SendEvent(std::string key, const ProviderNames& providers, float value, EventParameters&& parameters = {});
+
+/// Providers that hear an event with parameters of their own.
+struct Audience {
+    const ProviderNames& providers;
+    EventParameters& parameters;
+};
+
+/// One event that each audience hears in its own form. It counts as one occurrence, so all hear the same "occurence".
+/// Each map is normalised as above.
+void SendEvent(std::string key, float value, std::initializer_list<Audience> audiences);
 
 void SendGamePlayEvent(std::string key, float value, EventParameters& parameters);
 void SendGamePlayEvent(std::string key, float value, EventParameters&& parameters = {});

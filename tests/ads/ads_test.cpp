@@ -1,17 +1,25 @@
 #include <algorithm>
+#include <optional>
 
 #include "ads/ads_config_provider.h"
 #include "ads/ads_events.h"
 #include "ads/monetization_manager.h"
 #include "ads/no_ads_manager.h"
+#include "ads/providers/applovin_max_config.h"
 #include "ads/register_types.h"
+#include "analytics/analytics_center.h"
+#include "analytics/register_types.h"
 #include "consent/register_types.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_geolocation.h"
 #include "scripted_sdk.h"
 #include "shell/services/cache/data_cache.h"
+#include "support/outbox_calls.h"
 #include "support/recording_provider.h"
 #include "support/services_test.h"
 
@@ -76,7 +84,22 @@ TEST_F(AdsTest, ThePrivacyFlagsReachTheSdkBeforeTheFirstLoad) {
     EXPECT_TRUE(Facade().Init().Result()) << "A second start changes nothing";
     EXPECT_THAT(sdk->calls, ElementsAre("key", "initialize", "age restricted 0", "do not sell 1", "consent 1",
                                         "load test-interstitial", "load test-rewarded"));
+    const std::vector<RecordingProvider::Event> starts = Sent("initialize ad provider");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].parameters.at("state"), EventValue("START"));
+    EXPECT_EQ(starts[1].parameters.at("state"), EventValue("DONE"));
+    EXPECT_EQ(starts[1].parameters.at("provider name"), EventValue("AppLovinMAX"));
     EXPECT_THROW(MonetizationManager(), std::logic_error);
+}
+
+TEST_F(AdsTest, TheDebuggerOpensAfterTheStartAndConsentGoesOnlyWhereItApplies) {
+    std::dynamic_pointer_cast<ApplovinMAXConfig>(AdsConfigProvider::Instance().mediationConfig)
+        ->displayIntegrationHelper = true;
+    Facade().Init();
+    EXPECT_EQ(Calls("debugger"), 0);
+    sdk->initialized.Raise(Dialog::DoesNotApply);
+    EXPECT_EQ(sdk->calls.back(), "debugger");
+    EXPECT_EQ(Calls("consent 1"), 0);
 }
 
 TEST_F(AdsTest, TheStartWaitsOnlyForTheLoadsMarkedSo) {
@@ -87,6 +110,16 @@ TEST_F(AdsTest, TheStartWaitsOnlyForTheLoadsMarkedSo) {
     sdk->FailLoad(Rewarded);
     EXPECT_TRUE(Facade().IsAdsCorrectlyInit());
     EXPECT_EQ(Calls("load test-interstitial"), 0);
+}
+
+TEST_F(AdsTest, AnInterstitialThatIsNotLoadedIsAskedForAndMissedAtOnce) {
+    AdsConfigProvider::Instance().interstitialPreloadingType = PreloadingType::NO_PRELOADING;
+    StartAds();
+    EXPECT_FALSE(Facade().DisplayInterstitial("here", false, false).Result());
+    std::vector<std::string> steps = RecordingProvider::Seen().EventNames();
+    std::erase_if(steps, [](const std::string& name) { return !name.ends_with(" interstitial"); });
+    EXPECT_THAT(steps, ElementsAre("button clicked interstitial", "start load interstitial", "no fill interstitial"));
+    EXPECT_EQ(Calls("load test-interstitial"), 1);
 }
 
 TEST_F(AdsTest, WithoutAMediationIdTheAdsFailAndConsentStands) {
@@ -144,9 +177,10 @@ TEST_F(AdsTest, ARewardIsPaidOnceWhenBothItAndTheCloseHaveCome) {
         std::string_view steps;  ///< r: reward, c: close, e: close with an error, w: six seconds.
         std::size_t payments;
         std::size_t skips;
+        std::optional<float> rewardDelay = {};  ///< From a clean close to the first reward; -1 for a reward that led.
     };
-    for (const Case& each : {Case{"rc", 1, 0}, Case{"cr", 1, 0}, Case{"cwr", 1, 1}, Case{"re", 1, 0},
-                             Case{"rcrc", 1, 0}, Case{"r", 0, 0}, Case{"c", 0, 1}, Case{"e", 0, 0}}) {
+    for (const Case& each : {Case{"rc", 1, 0, -1}, Case{"cr", 1, 0, 0}, Case{"cwr", 1, 1, 6}, Case{"re", 1, 0, -1},
+                             Case{"rcrc", 1, 0, -1}, Case{"r", 0, 0, -1}, Case{"c", 0, 1}, Case{"e", 0, 0}}) {
         SCOPED_TRACE(each.steps);
         Restart();
         paid.clear();
@@ -162,6 +196,11 @@ TEST_F(AdsTest, ARewardIsPaidOnceWhenBothItAndTheCloseHaveCome) {
         RunSeconds(6);
         EXPECT_EQ(paid.size(), each.payments);
         EXPECT_EQ(Sent("skipped rewarded").size(), each.skips);
+        const std::vector<RecordingProvider::Event> rewards = Sent("success display rewarded");
+        ASSERT_EQ(rewards.empty(), !each.rewardDelay);
+        if (each.rewardDelay) {
+            EXPECT_NEAR(std::get<float>(rewards[0].parameters.at("rewardedeventdelay")), *each.rewardDelay, 0.02);
+        }
     }
 }
 
@@ -175,6 +214,19 @@ TEST_F(AdsTest, ARequestDuringAnAdTakesNeitherItsRewardNorItsProgress) {
     EXPECT_THAT(paid, ElementsAre("first"));
     EXPECT_TRUE(second.Result());
     EXPECT_EQ(Calls("show test-rewarded"), 1);
+}
+
+TEST_F(AdsTest, ASecondRequestForTheSameRewardReplacesTheFirstCallback) {
+    StartAds();
+    sdk->FinishLoad(Rewarded);
+    std::vector<int> payments;
+    Facade().DisplayRewarded(
+        "here", [&] { payments.push_back(1); }, true);
+    Facade().DisplayRewarded(
+        "here", [&] { payments.push_back(2); }, true);
+    sdk->rewardReceived.Raise("unit");
+    sdk->rewarded.hidden.Raise("unit");
+    EXPECT_THAT(payments, ElementsAre(2));
 }
 
 TEST_F(AdsTest, AnAdThatLoadsWithinTheWaitStartsOnce) {
@@ -257,6 +309,22 @@ TEST_F(AdsTest, TheNoAdsFlagBlocksAllButRewardedAds) {
     EXPECT_EQ(Calls("show test-rewarded"), 1);
 }
 
+TEST_F(AdsTest, TheNoAdsFlagIsStoredAsOffAtItsFirstUse) {
+    EXPECT_FALSE(NoAdsManager::IsNoAdsEnabled());
+    Restart();
+    EXPECT_EQ(Shell::DataCache::GetOne<NoAdsCache>(NoAdsManager::NOADS_DATASTORE)->ToString(), R"({"NoAds":false})");
+}
+
+TEST_F(AdsTest, APriceLabelSaysThatThereAreNoPurchasesEachTimeItShows) {
+    Engine::SceneObject& object = Make("{Text: {text: 0.99}, InAppPurchasePriceTextSetter: {inAppName: coins}}");
+    auto& label = object.RequireComponent<Engine::Text>();
+    EXPECT_EQ(label.GetText(), "KV_IAP Disabled or QZP_IAP not imported");
+    object.SetActive(false);
+    label.SetText("0.99");
+    object.SetActive(true);
+    EXPECT_EQ(label.GetText(), "KV_IAP Disabled or QZP_IAP not imported");
+}
+
 TEST_F(AdsTest, AHiddenBannerComesBackWithItsBackground) {
     const Engine::SceneObject& background = *Make(R"(
 BannerBackgroundBehaviour: {Background: Strip}
@@ -295,6 +363,52 @@ TEST_F(AdsTest, ALockedButtonFollowsTheRewardedAd) {
     object.Destroy();
     RunFrames();
     sdk->FinishLoad(Rewarded);
+}
+
+/// With the vendors of the shipped settings, on their stand-ins.
+class AdsAnalyticsTest : public AdsTest {
+protected:
+    void Configure() override {
+        AdsTest::Configure();
+        Analytics::RegisterTypes();
+        Platform::ProvideDesktopAnalytics();
+    }
+
+    /// The parameters of each event of that name that reached the vendor.
+    std::vector<std::string> ParametersSent(std::string_view vendor, std::string_view name) const {
+        std::vector<std::string> sent;
+        for (const Shell::JSONNode& call : Testing::OutboxCalls(dataFolder.Path(), vendor)) {
+            if (call["name"].Value() == name) sent.push_back(call["parameters"].ToString());
+        }
+        return sent;
+    }
+};
+
+TEST_F(AdsAnalyticsTest, OnlyAmplitudeHearsTheStatusAndTheActionOfAnAdStep) {
+    Analytics::AnalyticsCenter::Init();
+    AdsEvents::NoFillAd(AD_TYPE::REWARDED, "shop_ball");
+    AdsEvents::SkippedAd(AD_TYPE::REWARDED, "");
+    AdsEvents::SuccessLoadAd(AD_TYPE::INTERSTITIAL, 1.2345);
+    AdsEvents::NoFillAd(AD_TYPE::REWARDED, "shop_ball");
+    RunSeconds(1);
+
+    EXPECT_THAT(ParametersSent("amplitude", "no fill rewarded"),
+                ElementsAre(R"({"location":"shop_ball","ad event status":"missed","ad event action":"no fill",)"
+                            R"("ad type":"rewarded","occurence":1})",
+                            R"({"location":"shop_ball","ad event status":"missed","ad event action":"no fill",)"
+                            R"("ad type":"rewarded","occurence":2})"));
+    EXPECT_THAT(ParametersSent("amplitude", "skipped rewarded"),
+                ElementsAre(R"({"ad event status":"start","ad event action":"skipped","ad type":"rewarded",)"
+                            R"("occurence":1})"));
+    EXPECT_THAT(ParametersSent("amplitude", "success load interstitial"),
+                ElementsAre(R"({"response time":1234,"ad event status":"success","ad event action":"load",)"
+                            R"("ad type":"interstitial","occurence":1})"));
+    // Each step is one occurrence, whichever form of it a vendor hears.
+    EXPECT_THAT(ParametersSent("facebook", "no fill rewarded"),
+                ElementsAre(R"({"location":"shop_ball","occurence":1})", R"({"location":"shop_ball","occurence":2})"));
+    EXPECT_THAT(ParametersSent("facebook", "success load interstitial"),
+                ElementsAre(R"({"response time":1234,"occurence":1})"));
+    EXPECT_EQ(Engine::Preferences::GetInt("event_occurence_no fill rewarded"), 2);
 }
 
 }  // namespace

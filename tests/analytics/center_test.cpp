@@ -58,6 +58,19 @@ struct NamesakeProvider : FailingProvider {
     std::string Name() const override { return "Recorder"; }
 };
 
+/// Hears as the studio's clients do, with the event's id. It is ready without a start.
+template <int Number>
+struct TelvantiRecorder : IAnalyticsProvider {
+    std::string Name() const override { return "Telvanti" + std::to_string(Number); }
+    bool IsReady() const override { return true; }
+    bool Start() override { return true; }
+    void SendTransaction(const Transaction&) override {}
+
+    void SendEvent(const std::string& key, float value, EventParameters parameters) override {
+        RecordingProvider::Seen().events.push_back({Name() + " " + key, value, std::move(parameters)});
+    }
+};
+
 TEST_F(CenterTest, NormalisesTheCallersMapAndAddsTheContext) {
     Init();
     Context() = {.lastModeNameStarted = "Classic", .lastLevelStarted = 0, .lastOpenedMenuName = "Home"};
@@ -114,6 +127,28 @@ TEST_F(CenterTest, OnePollServesAllThatWaits) {
     Seen().ready = true;
     RunSeconds(0.1);
     EXPECT_EQ(Seen().events.size(), 1000u);
+}
+
+TEST_F(CenterTest, AnEventIsOneOccurrenceWithOneIdForAllWhoHearIt) {
+    Engine::Register<TelvantiRecorder<1>, TelvantiRecorder<2>>();
+    Init();
+    for (int i = 0; i < 2; ++i) {
+        EventParameters detailed{{"Ad_Type", "rewarded"}};
+        EventParameters plain;
+        SendEvent("No_Fill", 1, {{{"Telvanti1", "Recorder"}, detailed}, {{"Telvanti2"}, plain}});
+        EXPECT_EQ(plain, (EventParameters{{"occurence", i + 1}}));
+    }
+
+    ASSERT_THAT(Seen().EventNames(), ElementsAre("Telvanti1 no fill", "no fill", "Telvanti2 no fill",
+                                                 "Telvanti1 no fill", "no fill", "Telvanti2 no fill"));
+    const auto idOf = [](std::size_t index) { return ValueText(Seen().events[index].parameters["id"]); };
+    EXPECT_THAT(idOf(0), testing::MatchesRegex("1748779200_[0-9a-f]{32}"));
+    EXPECT_EQ(idOf(2), idOf(0));
+    EXPECT_EQ(idOf(5), idOf(3));
+    EXPECT_NE(idOf(3), idOf(0));
+    EXPECT_EQ(ParametersOf(1), "ad type: rewarded, occurence: 1");
+    EXPECT_EQ(ParametersOf(4), "ad type: rewarded, occurence: 2");
+    EXPECT_EQ(Engine::Preferences::GetInt("event_occurence_no fill"), 2);
 }
 
 TEST_F(CenterTest, NothingPassesOrIsKeptWhileSendingIsOff) {

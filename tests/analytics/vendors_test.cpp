@@ -83,6 +83,16 @@ TEST_F(VendorsTest, AmplitudeDoesNotStartWithoutAKey) {
     EXPECT_THAT(Calls("facebook", "event"), testing::SizeIs(1));
 }
 
+TEST_F(VendorsTest, AnEntryNamedInAnotherCaseStartsItsProviderButSendsItNothing) {
+    WriteConfig("[{AmplitudeAnalyticsConfig: {name: amplitude, amplitudeApiKey: k}}]");
+    Init();
+    EXPECT_THAT(GetGamePlayProviders(), testing::Contains("amplitude"));
+    SendGamePlayEvent("shot", 1);
+    RunSeconds(1);
+    EXPECT_THAT(Calls("amplitude", "init"), testing::SizeIs(1));
+    EXPECT_THAT(Calls("amplitude", "event"), IsEmpty());
+}
+
 TEST_F(VendorsTest, AProviderStartsOnlyWithAnEntryOfItsKind) {
     AmplitudeProvider provider;
     int calls = 0;

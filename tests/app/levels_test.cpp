@@ -1,5 +1,10 @@
 #include "driver/levels.h"
 
+#include "engine/scene/scene_object.h"
+#include "game/gameplay/collectible.h"
+#include "game/levels/level_controller.h"
+#include "game/levels/level_manager.h"
+#include "game/modes/game_mode_manager.h"
 #include "support/game/game_test.h"
 
 namespace Holmira {
@@ -19,6 +24,15 @@ TEST_F(LevelsTest, EveryLevelIsWonByItsStoredShots) {
         EXPECT_NO_THROW(FinishLevel());
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
+}
+
+TEST_F(LevelsTest, ALevelCanBePlayedInAnotherMode) {
+    StartOn("star_01", Game::GameMode::Classic);
+    EXPECT_EQ(Level(), "star_01");
+    EXPECT_EQ(Game::GameModeManager::CurrentGameMode(), Game::GameMode::Classic);
+    const auto& stars = Game::LevelManager::CurrentLevel()->Collectibles;
+    ASSERT_FALSE(stars.empty());
+    for (const auto& star : stars) EXPECT_FALSE(star->Owner().IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ void RandomPlayer::Act() {
         _game.SetFocus(true);
     } else {
         if (roll == 99) _game.Kill();
-        _game.options.device.noFill = _chance.Value() < 0.4f;
         _game.Start();
     }
     _game.RunFrames(_chance.Value() < 0.4f ? 0 : _chance.Range(1, 40));
@@ -64,9 +63,9 @@ Vector2 RandomPlayer::AnyPoint() {
 
 bool RandomPlayer::CloseSomething() {
     const std::vector<std::string> buttons = _game.Buttons();
-    const std::vector<std::string> waysOut{"CloseAd",   "Accept",   "Save",
-                                           "Later",     "NoThanks", "Continue",
-                                           "CloseShop", "Reset",    NameOf(Game::GameModeManager::CurrentGameMode())};
+    const std::vector<std::string> waysOut{
+        "CloseAd",  "Accept",   "Save",      "Play",  "Later",
+        "NoThanks", "Continue", "CloseShop", "Reset", NameOf(Game::GameModeManager::CurrentGameMode())};
     const auto way = std::find_first_of(waysOut.begin(), waysOut.end(), buttons.begin(), buttons.end());
     if (way != waysOut.end()) _game.Tap(*way);
     return way != waysOut.end();

@@ -3,13 +3,16 @@
 #include "consent/gdpr/gdpr_manager.h"
 #include "consent/gdpr/user_data.h"
 #include "consent/popup/dravix_gdpr_pop_up.h"
+#include "consent/popup/field_applier.h"
 #include "consent/rating/rating_pop_up.h"
 #include "consent/register_types.h"
 #include "consent/reminders/local_notification_handler.h"
 #include "engine/core/app.h"
+#include "engine/ui/text.h"
 #include "platform/desktop/desktop_geolocation.h"
 #include "platform/rating_dialog.h"
 #include "shell/services/cache/data_cache.h"
+#include "shell/services/cache/data_save.h"
 #include "support/recording_provider.h"
 #include "support/services_test.h"
 
@@ -86,6 +89,16 @@ TEST_F(ConsentTest, TheStartWaitsForTheFirstCloseAtSixtyFramesASecond) {
     EXPECT_THAT(heard, ElementsAre("Init DRAVIX", "closed", "initialized", "Again forced DRAVIX", "closed"));
 }
 
+TEST_F(ConsentTest, OutsideEuropeConsentIsSettledAtOnceAndThePopupNeverShows) {
+    location->inEurope = false;
+    EXPECT_TRUE(Manager().Init().IsResolved());
+    Manager().ShowPopUp("Settings");
+    RunFrames(2);
+    EXPECT_EQ(Engine::Scenes::Find<DravixGDPRPopUp>(), nullptr);
+    EXPECT_THAT(RecordingProvider::Seen().events, IsEmpty());
+    EXPECT_EQ(Manager().GetUserConsent(ADS), CONSENT_TYPE::ACCEPTED);
+}
+
 TEST_F(ConsentTest, OnlyAChangeIsReportedAndStoredAndItCountsOnlyInEurope) {
     int changes = 0;
     Manager().OnConsentChanged.Add([&] { ++changes; });
@@ -103,6 +116,22 @@ TEST_F(ConsentTest, OnlyAChangeIsReportedAndStoredAndItCountsOnlyInEurope) {
     location->inEurope = false;
     EXPECT_EQ(Manager().GetUserConsent(ADS), CONSENT_TYPE::ACCEPTED);
     EXPECT_FALSE(Manager().IsGDPRNotFullyAccepted());
+}
+
+TEST_F(ConsentTest, AFactOfTheAppTakesThePlaceOfEachMarkInItsFormat) {
+    struct Case {
+        KEY_TO_REPLACE key;
+        TEXT_FORMAT format;
+        std::string_view shown;
+    };
+    for (const Case& each : {Case{KEY_TO_REPLACE::APP_NAME, TEXT_FORMAT::NO_MODIF, "Holmira, @ % Holmira"},
+                             Case{KEY_TO_REPLACE::ORGANISATION, TEXT_FORMAT::FORCE_LOWER, "dravix, @ % dravix"},
+                             Case{KEY_TO_REPLACE::ACCOUNT_PRIVACY_LINK, TEXT_FORMAT::FORCE_UPPER,
+                                  "HTTPS://DRAVIX.EXAMPLE/PRIVACY, @ % HTTPS://DRAVIX.EXAMPLE/PRIVACY"}}) {
+        Engine::Text& label = Make("Text: {text: '@%, @ % @%'}").RequireComponent<Engine::Text>();
+        FieldApplier{.texts = {&label}, .KeytoReplace = each.key, .TextFormat = each.format}.Replace();
+        EXPECT_EQ(label.GetText(), each.shown);
+    }
 }
 
 TEST_F(ConsentTest, AMissingPopupOrPageIsAnError) {
@@ -159,6 +188,34 @@ TEST_F(ConsentTest, ARatingIsAskedForOnceARunUntilThePlayerDecides) {
     Restart();
     EXPECT_THAT(ask, testing::ThrowsMessage<std::exception>("Already rated app."));
     EXPECT_THAT(RecordingProvider::Seen().EventNames(), ElementsAre("show popup"));
+}
+
+TEST_F(ConsentTest, EachButtonOfTheRatingDialogHasItsAnswer) {
+    struct Case {
+        std::string button;
+        MESSAGE_STATE answer;
+        bool storePage;
+        bool askedAgain;  ///< In the next run.
+    };
+    for (const Case& each :
+         {Case{"0", MESSAGE_STATE::RATED, true, false}, Case{"1", MESSAGE_STATE::REMIND, false, true},
+          Case{"2", MESSAGE_STATE::DECLINED, false, false}, Case{"5", MESSAGE_STATE::RATED, false, false}}) {
+        SCOPED_TRACE(each.button);
+        Shell::DataSave::Instance().Clear("alreadyRatedApp");
+        Restart();
+        plugIns->button = each.button;
+        EXPECT_EQ(AskForRating().Result(), each.answer);
+        EXPECT_EQ(plugIns->opened, each.storePage ? RatingSettings::Instance().appDetailsUrl + device->bundleId : "");
+
+        Restart();
+        bool refused = false;
+        try {
+            AskForRating().Result();
+        } catch (const RatingPopUp::Refusal&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, !each.askedAgain);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 #include "game/camera/camera_controller.h"
+#include "game/game_events.h"
 #include "golf_test.h"
 
 namespace Game {
@@ -35,6 +36,17 @@ TEST_F(CourseTest, ANearMissIsDrawnIn) {
     WaitUntilReady();
     LevelManager::CurrentLevel()->holeSnappingStrength = 0;
     EXPECT_FALSE(Wins(nearMiss));
+}
+
+TEST_F(CourseTest, ACupWithNoHoleAboveItIsNoHole) {
+    StartOnPlainCourse("classic_fake_cup", R"(
+  - {name: FakeCup, tag: HoleVictory, at: [0, 0.5, 9], SphereCollider: {isTrigger: true, radius: 0.8}})");
+    int holesWithout = 0;
+    GameEvents::Get().OnBallEnteredHole.Add(
+        [&holesWithout](const Ref<HoleController>& hole) { holesWithout += hole == nullptr; });
+    Shoot(kIntoTheCup);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("FakeCup should have a HoleController component."));
+    EXPECT_EQ(holesWithout, 0);
 }
 
 TEST_F(CourseTest, ARaySeesTheGroundAndNotTheHiddenWallsOfACup) {

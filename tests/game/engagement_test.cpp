@@ -99,6 +99,10 @@ TEST_F(EngagementTest, InEuropeNoSdkHearsAnythingBeforeThePopupCloses) {
     Wait(1);
     EXPECT_THAT(AdsConsents(), ElementsAre("true"));
     EXPECT_THAT(Calls("amplitude", "event", "name"), Contains("show popup gdpr"));
+    EXPECT_THAT(Calls("facebook", "event", "name"),
+                IsSupersetOf({"set consent gdpr coppa", "set consent gdpr already read", "set consent gdpr ads",
+                              "set consent gdpr analytics"}));
+    EXPECT_THAT(Calls("amplitude", "event", "name"), Not(Contains(testing::StartsWith("set consent"))));
 
     StartInEurope();
     EXPECT_THAT(Buttons(), Not(testing::AnyOf(Contains("Accept"), Contains("Review"))));
@@ -195,6 +199,21 @@ TEST_F(EngagementTest, WithNoAdToShowEveryScreenCanBeLeft) {
     FinishLevel();
     EXPECT_THAT(Calls("amplitude", "event", "name"), IsSupersetOf({"no fill rewarded", "no fill interstitial"}));
     EXPECT_THAT(Calls("ads", "show", "format"), IsEmpty());
+}
+
+TEST_F(EngagementTest, AGameWhoseAdsCannotStartIsPlayedOnWithoutThem) {
+    WriteContent("resources/Ads/AdsConfig.yaml", "AdsConfigProvider: {timeBetweenAds: 30}");
+    StartOnPlainCourse();
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Fail to Init : ADS CONFIG : NO ADMOB ID"),
+                                          "Monetization Manager initialization failed."));
+    Wait(30);
+    WinAndContinue();
+    FinishLevel();
+    EXPECT_EQ(Level(), "classic_03");
+    EXPECT_THAT(Calls("ads", "show", "format"), IsEmpty());
+    // Each continue asks for an interstitial, and the ads that have not started say so.
+    EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("AdsManagerDidn't initialized correctly")));
 }
 
 TEST_F(EngagementTest, RemindersAreScheduledOnlyWhileTheAppIsAway) {

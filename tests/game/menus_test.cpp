@@ -24,6 +24,11 @@ TEST_F(MenusTest, TheTitleShowsOnlyOnTheFirstStartOfADay) {
     EXPECT_THAT(textsAtAStart(), testing::AllOf(Not(Contains("Holmira")), Contains("Pull back and let go")));
     PassTime(24 * 3600);
     EXPECT_THAT(textsAtAStart(), Contains("Holmira"));
+
+    Preferences::SetString("LastLogInDate", "13/31/2025");
+    EXPECT_THAT(textsAtAStart(), Contains("Holmira"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The last log-in date '13/31/2025' is not a date."));
+    EXPECT_THAT(textsAtAStart(), Not(Contains("Holmira")));
 }
 
 TEST_F(MenusTest, NothingButButtonsKeepsAFingerFromTheCourse) {

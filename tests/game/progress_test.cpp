@@ -2,7 +2,9 @@
 
 #include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
+#include "game/game_events.h"
 #include "game/inventory_manager.h"
+#include "game/ui/end_game_win_menu.h"
 #include "game/ui/notification_sticker.h"
 #include "game/visuals/color_palette.h"
 #include "game/visuals/color_palette_manager.h"
@@ -64,6 +66,30 @@ TEST_F(ProgressTest, AFreshInstallIsPlayedThroughLevelSevenAndASecondModeAndKeep
     EXPECT_EQ(Level(), "classic_08");
 }
 
+TEST_F(ProgressTest, OnlyAContinueFromAClassicWinUnlocksAModeAndOnlyOnce) {
+    Start();
+    std::vector<GameMode> unlocked;
+    GameEvents::Get().OnGameModeUnlocked.Add([&unlocked](GameMode mode) { unlocked.push_back(mode); });
+    EXPECT_EQ(Preferences::GetInt("Classic_Unlocked"), 1);
+    const GameModeManager& modes = *GameModeManager::Instance();
+    modes.UnlockBoosterGameMode();
+    ChooseMode("Booster");
+    EXPECT_EQ(Preferences::GetString("CurrentGameMode"), "Booster");
+    Classic().SetLevelIndex(modes.unlockBoosterLevel);
+    FinishLevel();
+    EXPECT_FALSE(modes.GetGameModeController(GameMode::CatchTheStar)->Unlocked());
+
+    ChooseMode("Classic");
+    ClassicGameModeController::SetLastSpecialLevelIndex(modes.unlockCatchTheStarLevel);
+    Classic().SetLevelIndex(modes.unlockCatchTheStarLevel - 1);
+    for (const std::size_t unlocks : {1, 2, 2}) {
+        FinishLevel();
+        EXPECT_EQ(unlocked.size(), unlocks) << Classic().LevelIndex();
+    }
+    EXPECT_THAT(unlocked, ElementsAre(GameMode::Booster, GameMode::CatchTheStar));
+    EXPECT_EQ(Preferences::GetInt("CatchTheStar_Unlocked"), 1);
+}
+
 TEST_F(ProgressTest, TheIndexOfAnOldVersionMovesToClassicOnce) {
     Start();
     Preferences::SetInt("LevelIndex", 2);
@@ -72,6 +98,14 @@ TEST_F(ProgressTest, TheIndexOfAnOldVersionMovesToClassicOnce) {
     FinishLevel();
     Start();
     EXPECT_EQ(Level(), "classic_04");
+}
+
+TEST_F(ProgressTest, AnUnknownStoredModeIsPlayedAsClassic) {
+    Start();
+    Preferences::SetString("CurrentGameMode", "Minigolf");
+    Start();
+    EXPECT_EQ(GameModeManager::CurrentGameMode(), GameMode::Classic);
+    EXPECT_EQ(Level(), "classic_01");
 }
 
 TEST_F(ProgressTest, AfterTheOrderedLevelsEveryFourthIsHardAndNoneRepeatsEarly) {
@@ -129,6 +163,21 @@ TEST_F(ProgressTest, AChangeOfModeDuringASlideLeavesOnePlayableLevelAndTheConfet
     FinishLevel();
 }
 
+TEST_F(ProgressTest, TheCourseBehindTheModeMenuTakesNoShotEvenWhileItFadesIn) {
+    StartOnPlainCourse();
+    GameModeManager::Instance()->UnlockCatchTheStarGameMode();
+    Golfer::Tap("Modes");
+    Golfer::Shoot(kTooSoft);
+    EXPECT_FALSE(Ball().IsTraveling);
+    Tap("CatchTheStar");
+    Wait(0.5);
+
+    EXPECT_EQ(Level(), "star_01");
+    EXPECT_EQ(State(), GameStates::Home);
+    EXPECT_THAT(Buttons(), ElementsAre("Modes", "Shop"));
+    FinishLevel();
+}
+
 TEST_F(ProgressTest, TheConfettiOutlivesItsLevelWhicheverSlideEndsFirst) {
     Start();
     for (const float secondsToLeave : {0.2f, 1.5f}) {
@@ -147,6 +196,20 @@ TEST_F(ProgressTest, TheFlowRestsInHomeAfterTheModeWasChangedInTheMiddleOfALevel
     FinishLevel();
     Wait(2);
     EXPECT_EQ(State(), GameStates::Home);
+}
+
+TEST_F(ProgressTest, AFreeSkinOfferBetweenTheWinAndTheNextLevelChangesThePaletteOnce) {
+    StartOnPlainCourse("booster_plain");
+    GameModeManager::Instance()->GetCurrentGameModeController()->SetLevelIndex(4);
+    UI::EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(10);
+    Shoot(kIntoTheCup);
+    Wait(1);
+    Tap("Continue");
+    Tap("NoThanks");
+    Wait(1);
+    EXPECT_EQ(Level(), "booster_06");
+    EXPECT_EQ(ColorPaletteManager::CurrentPaletteIndex(), 1);
+    EXPECT_EQ(UI::EndGameWinMenu::LevelCountSinceFreeSkinPopup(), 1);
 }
 
 TEST_F(ProgressTest, OutsideClassicTheFifthWinBringsTheNextPalette) {

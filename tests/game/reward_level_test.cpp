@@ -42,6 +42,26 @@ TEST_F(RewardLevelTest, AHolePaysOnceAndWinsNothing) {
     EXPECT_EQ(Classic().specialLevelData.BallsInHole, 1);
 }
 
+TEST_F(RewardLevelTest, ASkinWonWithTheLastHoleEndsTheLevelOnlyAtATapOnItsPicture) {
+    const auto& holes = LevelManager::CurrentLevel()->Holes;
+    const auto hard =
+        std::ranges::find(holes, HoleDifficultyType::Hard, [](const auto& hole) { return hole->difficultyType; });
+    ASSERT_NE(hard, holes.end());
+    ASSERT_EQ((*hard)->rewardType, HoleRewardType::Skin);
+    Shoot(kIntoTheCup);
+    GameEvents::Get().OnBallEnteredHole.Raise(*hard);
+    Wait(2);
+    EXPECT_TRUE(Classic().Finished);
+    EXPECT_EQ(Level(), "reward_plain");
+    EXPECT_TRUE(BallIsAtTheStart());
+    EXPECT_THAT(Texts(), Contains("New ball!"));
+
+    Tap("Continue");
+    Wait(2);
+    EXPECT_EQ(Level(), "classic_06");
+    EXPECT_EQ(ClassicGameModeController::LastSpecialLevelIndex(), 5);
+}
+
 TEST_F(RewardLevelTest, EachShotTakesABallAndWithNoneLeftNoneIsPlayed) {
     for (const int left : {2, 1, 0}) {
         EXPECT_THAT(Buttons(), Not(Contains("NoThanks")));

@@ -1,15 +1,21 @@
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/game_events.h"
 #include "game/inventory_manager.h"
 #include "game/skins/ball_skin_controller.h"
 #include "game/skins/shop_button.h"
+#include "game/skins/shop_displays.h"
 #include "game/skins/sub_shop_controller.h"
 #include "game/skins/sub_shop_item.h"
 #include "game/skins/unlock_buttons.h"
 #include "game/ui/end_game_win_menu.h"
 #include "golf_test.h"
+#include "shell/core/ui/ui_rotator.h"
+#include "shop/views/category_scroll_view_manager.h"
 
 namespace Game {
 namespace {
@@ -101,6 +107,57 @@ TEST_F(SkinShopTest, EverySkinHasAPictureAndAModel) {
         EXPECT_TRUE(skin->ShouldEnable2DImage() && Ball().Owner().GetComponentInChildren<MeshRenderer>()) << skin->id;
         EXPECT_EQ(skin->GetSubShopItemUI().GetSubShopItem(), skin);
     }
+}
+
+TEST_F(SkinShopTest, TheBallKeepsOneStillModelUntilAnotherSkinIsChosen) {
+    WriteContent("templates/skins/spinner.yaml", "{UIRotator: {}, children: [{use: templates/skins/football}]}");
+    Start();
+    Shop().UnlockAllItems();
+    SubShopItem& football = *Shop().GetSubShopItem("football");
+    football.ballModelTemplate = Template<>("templates/skins/spinner");
+    football.Select();
+    EXPECT_EQ(Worn(), "spinner");
+    const Ref<SceneObject> model = The<BallSkinController>().Owner().Children().front();
+    EXPECT_FALSE(model->GetComponent<Dravix::Shell::UIRotator>());
+
+    football.Select();
+    EXPECT_EQ(The<BallSkinController>().Owner().Children().front(), model.Get()) << "the same skin is no new choice";
+}
+
+TEST_F(SkinShopTest, TheShopButtonNeverShowsAPictureTwiceInARow) {
+    Start();
+    auto& button = The<HomeSkinButtonDisplay>();
+    const Image& picture = *button.Owner().GetComponent<Image>();
+    std::set<const Sprite*> shown;
+    for (int change = 0; change < 40; ++change) {
+        const auto before = picture.sprite;
+        button.ChangeSkin();
+        ASSERT_TRUE(picture.sprite);
+        EXPECT_NE(picture.sprite, before);
+        shown.insert(picture.sprite.get());
+    }
+    EXPECT_GT(shown.size(), 10u);
+
+    const auto all = std::exchange(Shop().items, {Shop().items.front()});
+    SceneObject& lone = SceneObject::Create("Lone", button.Owner().Parent());
+    const Image& lonePicture = lone.AddComponent<Image>();
+    auto& loneButton = lone.AddComponent<HomeSkinButtonDisplay>();
+    RunFrames();
+    Shop().items = all;
+    const auto only = lonePicture.sprite;
+    loneButton.ChangeSkin();
+    EXPECT_TRUE(only && lonePicture.sprite == only) << "a single skin stays";
+}
+
+TEST_F(SkinShopTest, TurningAPageRecoloursTheShop) {
+    StartInShop(0);
+    TurnPage();
+    const auto& colors = The<DynamicColorController>();
+    const Color page = colors.pageColors.at(1);
+    EXPECT_EQ(The<Dravix::Shop::CategoryScrollViewManager>().pageTitleText->color, page);
+    EXPECT_EQ(colors.background->color, page);
+    EXPECT_EQ(colors.backgroundGradient->color, colors.pageColorsGradient.at(1));
+    EXPECT_EQ(colors.randomUnlockSelectionMaterial->color, page);
 }
 
 TEST_F(SkinShopTest, EachTypeOfCellUnlocksByTouch) {
@@ -213,6 +270,21 @@ TEST_F(SkinShopTest, TheChestGivesASkinForAWatchedAdAndTakesOneAnswer) {
     EXPECT_TRUE(Shop().IsOpen());
     EXPECT_EQ(Shop().GetCurrentPageIndex(), 1);
     EXPECT_EQ(UI::EndGameWinMenu::LevelCountSinceFreeSkinPopup(), 1);
+}
+
+TEST_F(SkinShopTest, WithEveryFreeSkinOwnedTheChestIsNeverOfferedAndTheCountGoesOn) {
+    StartOnPlainCourse();
+    for (const auto& item : Shop().GetAllItems()) {
+        if (item->pageIndex == SubShopController::kFreeSkinPage) item->Unlock(false);
+    }
+    UI::EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(10);
+    Shoot(kIntoTheCup);
+    Wait(1);
+    Tap("Continue");
+    Wait(0.5);
+    EXPECT_THAT(Buttons(), Not(Contains("GetSkin")));
+    EXPECT_EQ(Level(), "classic_02");
+    EXPECT_EQ(UI::EndGameWinMenu::LevelCountSinceFreeSkinPopup(), 11);
 }
 
 TEST_F(SkinShopTest, RefusingTheChestContinuesOnce) {

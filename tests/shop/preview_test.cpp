@@ -1,6 +1,10 @@
+#include "engine/content/content_node.h"
+#include "engine/content/value_reader.h"
+#include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "shop/items/item_variants.h"
 #include "shop/register_types.h"
 #include "shop/views/shop_renderer_controller.h"
@@ -78,6 +82,91 @@ TEST_F(PreviewTest, ObjectsLineUpAndTexturesOnlyGrow) {
     EXPECT_NE(controller->GetOrCreateRendererFor(red, Vector2(8)), second);
     EXPECT_EQ(controller->GetOrCreateRendererFor(Template<>(), Vector2(8)), nullptr);
     EXPECT_EQ(&Renderer3DController::GetOrCreate3DRenderer("Previews", true, false, false), controller.Get());
+}
+
+TEST_F(PreviewTest, SettingsFromAFileKeepWhatItGivesAndFrameTheCamera) {
+    EXPECT_FALSE(CameraSettings().initialized);
+    const auto settings = ReadValue<CameraSettings>(ContentNode::Parse(
+        "{initialized: false, offset: [0, 1, -8], projectionType: Orthographic, orthographicSize: 2}", "test.yaml"));
+    EXPECT_TRUE(settings.initialized);
+
+    Camera& camera = controller->renderCamera();
+    camera.GetTransform().SetPosition({10, 0, 0});
+    settings.SetupCamera(camera);
+    EXPECT_EQ(camera.GetTransform().Position(), Vector3(10, 1, -8));
+    EXPECT_TRUE(camera.orthographic);
+    EXPECT_EQ(camera.orthographicSize, 2);
+    EXPECT_EQ(camera.fieldOfView, 45);
+    EXPECT_EQ(camera.nearClipPlane, 0.01f);
+    EXPECT_EQ(camera.farClipPlane, 100);
+    EXPECT_EQ(camera.backgroundColor, Color(1, 1, 1, 0));
+}
+
+TEST_F(PreviewTest, OnlyRenderersThatAreOnAndSeenAreDrawnAndTheObjectIsTurnedOnce) {
+    controller->CheckIfRawImageIsVisibleOnScreen = true;
+    RawImage& image = MakeImage();
+    RectTransform& rect = RectTransform::Of(image.Owner());
+    rect.SetAnchoredPosition({2000, 0});
+    const auto settings = std::make_shared<CameraSettings>();
+    settings->Item3DRotation = {0, 45, 0};
+    const auto box =
+        controller->GetRenderer(controller->StartRenderingWithID(red, Vector2(64), image, false, settings));
+    RunFrames();
+    EXPECT_FALSE(box->alreadyRendered) << "its display is off the screen";
+
+    rect.SetAnchoredPosition({});
+    controller->ready = false;
+    RunFrames();
+    EXPECT_FALSE(box->alreadyRendered);
+    controller->ready = true;
+    RunFrames();
+    EXPECT_TRUE(box->alreadyRendered);
+
+    Transform& turned = box->object3D->GetTransform();
+    turned.SetEulerAngles({0, 90, 0});
+    RunFrames();
+    EXPECT_NEAR(turned.EulerAngles().y, 90, 1e-3);
+    controller->forceObjectRotationOnEverySnap = true;
+    RunFrames();
+    EXPECT_NEAR(turned.EulerAngles().y, 45, 1e-3);
+}
+
+TEST_F(PreviewTest, AnIdTakenByAnotherObjectSwitchesTheOldOneOff) {
+    RawImage& image = MakeImage();
+    controller->StartRendering("box", red, Vector2(64), image);
+    const auto old = controller->GetRenderer("box");
+    const auto fresh = controller->GetOrCreateRendererFor("box", red, Vector2(64), true, nullptr);
+    EXPECT_EQ(controller->GetRenderer("box"), fresh);
+    EXPECT_NE(fresh->object3D, old->object3D);
+    EXPECT_FALSE(old->enabled || old->renderTexture || old->object3D->IsActive());
+    EXPECT_EQ(fresh->object3D->GetTransform().Position().x, 300);
+
+    controller->ClearAll();
+    EXPECT_FALSE(fresh->object3D);
+    EXPECT_EQ(controller->RendererCount(), 0);
+}
+
+TEST_F(PreviewTest, AnObjectThatAnotherRendererStillShowsOutlivesItsLastDisplay) {
+    controller->DestroyNonrenderedObjects = true;
+    RawImage& first = MakeImage();
+    RawImage& second = MakeImage();
+    controller->StartRendering("box", red, Vector2(64), first);
+    const auto box = controller->GetRenderer("box");
+    const auto alias = std::make_shared<RenderObjectData>("alias", *controller);
+    alias->object3D = box->object3D;
+    alias->cameraSettings = box->cameraSettings;
+    controller->StartRendering(alias, second);
+    EXPECT_EQ(controller->GetRenderer("alias"), alias);
+    EXPECT_TRUE(second.texture && second.texture == alias->renderTexture);
+
+    controller->StopRendering("box", first);
+    RunFrames();
+    EXPECT_TRUE(box->object3D && box->object3D->IsActive());
+    EXPECT_FALSE(first.texture);
+    controller->StopRendering(alias, second);
+    RunFrames();
+    EXPECT_FALSE(box->object3D);
+    EXPECT_FALSE(controller->GetRenderer("alias"));
 }
 
 TEST_F(PreviewTest, AFrameAfterItsLastDisplayAnObjectIsSwitchedOffOrDestroyed) {

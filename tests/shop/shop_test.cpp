@@ -37,7 +37,7 @@ protected:
         Shop::RegisterTypes();
     }
 
-    void Open() {
+    void Open(bool multiPages = true) {
         WriteContent("cell.yaml", R"(
 Button: {onClick: ShopItemUI.OnClick}
 ShopItemUI: {previewImage: Picture, notificationUIImage: New, CellItemPreviewAnimator: New, randomUnlockAnimationIndicator: Light,
@@ -64,7 +64,8 @@ children:
         Make(R"(
 Canvas: {}
 ShopController:
-  MultiPages: true
+  MultiPages: )" +
+             std::string(multiPages ? "true" : "false") + R"(
   useCategories: true
   defaultCategoryTemplate: view
   categories:
@@ -174,11 +175,17 @@ TEST_F(ShopTest, TheRouletteDrawsFromTheShownPageAndNeverEndsOnTheLastLight) {
     UnlockRandomItemButton& roulette = *Scenes::Find<UnlockRandomItemButton>();
     roulette.Onclick();
     std::string lastLit;
+    int changes = 0;
     while (roulette.IsRolling()) {
         EXPECT_THAT(Pressable(), ElementsAre());
-        lastLit = IsLit("red") ? "red" : "blue";
+        const std::string lit = IsLit("red") ? "red" : IsLit("blue") ? "blue" : "";
+        if (!lit.empty() && lit != lastLit) {
+            ++changes;
+            lastLit = lit;
+        }
         RunFrames();
     }
+    EXPECT_EQ(changes, roulette.nbRepeat) << "Each step lights the other one";
     EXPECT_EQ(shop->GetNbUnlockedItems(), 4);
     EXPECT_FALSE(shop->GetItem(lastLit)->IsUnlocked());
     EXPECT_EQ(shop->GetSelectedItem()->id, "plain");
@@ -188,6 +195,31 @@ TEST_F(ShopTest, TheRouletteDrawsFromTheShownPageAndNeverEndsOnTheLastLight) {
     RunSeconds(0.5);
     EXPECT_EQ(shop->GetSelectedItem()->id, lastLit) << "The only candidate is always selected";
     EXPECT_FALSE(IsLit(lastLit));
+}
+
+TEST_F(ShopTest, WithNoStepsTheRouletteUnlocksAfterItsFirstWaitWithoutALight) {
+    Open();
+    UnlockRandomItemButton& roulette = *Scenes::Find<UnlockRandomItemButton>();
+    roulette.nbRepeat = 0;
+    roulette.Onclick();
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsLit("red") || IsLit("blue"));
+    EXPECT_EQ(shop->GetNbUnlockedItems(), 3);
+    RunSeconds(0.2);
+    EXPECT_FALSE(roulette.IsRolling());
+    EXPECT_EQ(shop->GetNbUnlockedItems(), 4);
+}
+
+TEST_F(ShopTest, OnOnePageForAllTheRouletteStillDrawsByThePageIndexShown) {
+    Open(false);
+    UnlockRandomItemButton& roulette = *Scenes::Find<UnlockRandomItemButton>();
+    for (int roll = 0; roll < 3; ++roll) {
+        roulette.Onclick();
+        RunSeconds(6);
+    }
+    EXPECT_TRUE(shop->GetItem("red")->IsUnlocked() && shop->GetItem("blue")->IsUnlocked());
+    EXPECT_FALSE(shop->GetItem("gold")->IsUnlocked());
+    EXPECT_FALSE(roulette.Owner().GetComponent<Button>()->interactable);
 }
 
 TEST_F(ShopTest, APremiumItemShowsItsPriceLabelButCannotBeBought) {

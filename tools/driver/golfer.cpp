@@ -61,8 +61,9 @@ Golfer::Golfer() {
     onSceneLoaded.Add([this] { OnSceneLoaded(); });
 }
 
-void Golfer::StartOn(const std::string& level) {
+void Golfer::StartOn(const std::string& level, std::optional<GameMode> mode) {
     _firstLevel = level;
+    _firstMode = mode;
     Start();
 }
 
@@ -129,7 +130,7 @@ void Golfer::FollowShot(const std::function<bool()>& giveUp) {
 
 void Golfer::OnSceneLoaded() {
     GameEvents::Get().OnLoadedLevel.Add([this] { _levelLoadFrame = Time::Frame(); });
-    if (!_firstLevel.empty()) ChooseFirstLevel(std::exchange(_firstLevel, {}));
+    if (!_firstLevel.empty()) ChooseFirstLevel(std::exchange(_firstLevel, {}), std::exchange(_firstMode, {}));
 }
 
 }  // namespace Holmira

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "driver/driver.h"
 #include "driver/stored_shots.h"
+#include "game/modes/game_mode.h"
 
 namespace Game {
 class Ball;
@@ -21,8 +23,8 @@ public:
 
     Golfer();
 
-    /// Like `Start`, but on that level and in its mode: see `ChooseFirstLevel`.
-    void StartOn(const std::string& level);
+    /// Like `Start`, but on that level, in its own mode or in `mode`: see `ChooseFirstLevel`.
+    void StartOn(const std::string& level, std::optional<Game::GameMode> mode = {});
 
     /// The flow's state, as one of `GameStates` and by its name.
     int State() const;
@@ -48,7 +50,8 @@ public:
 private:
     void OnSceneLoaded();
 
-    std::string _firstLevel;  ///< For the next start only.
+    std::string _firstLevel;  ///< For the next start only, as is `_firstMode`.
+    std::optional<Game::GameMode> _firstMode;
     std::uint64_t _levelLoadFrame = 0;
 };
 

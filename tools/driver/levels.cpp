@@ -49,8 +49,8 @@ bool IsRewardLevel(std::string_view name) {
     return name.starts_with("reward_");
 }
 
-void ChooseFirstLevel(const std::string& name) {
-    const GameMode mode = ModeOf(name);
+void ChooseFirstLevel(const std::string& name, std::optional<GameMode> chosenMode) {
+    const GameMode mode = chosenMode.value_or(ModeOf(name));
     const LevelTemplate level("levels/" + name);
     if (!level) throw std::invalid_argument("There is no level " + name);
 
@@ -59,7 +59,7 @@ void ChooseFirstLevel(const std::string& name) {
     GameModeController& controller = *GameModeManager::Instance()->GetGameModeController(mode);
     controller.SetUnlocked(true);
 
-    if (IsRewardLevel(name)) {
+    if (IsRewardLevel(name) && mode == GameMode::Classic) {
         GameModeManager::Instance()->Classic()->specialLevels = {level};
         controller.SetLevelIndex(GameModeController::LEVEL_COLOR_BATCH_SIZE);
         ClassicGameModeController::SetLastSpecialLevelIndex(-1);

@@ -9,6 +9,7 @@
 
 #include "driver/golfer.h"
 #include "driver/levels.h"
+#include "game/gameplay/ball_zones.h"
 #include "game/gameplay/hole_controller.h"
 #include "game/gameplay/player_controller.h"
 #include "game/levels/level_controller.h"
@@ -32,26 +33,35 @@ constexpr double kFramesPerSecond = Driver::kFramesPerSecond;
 constexpr int kFirstShotFrame = 2 * Driver::kFramesPerSecond;
 
 constexpr int kFramesPerTraceLine = 6;
+
+/// A bare shot is played again by a level's own rules at this many moments of what moves there.
+constexpr int kMomentsOfAMovingCourse = 8;
 constexpr float kPixelsPerDragUnit = 112;  ///< What `PlayerController::aimSensitivity` refers to.
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
-void StartReady(Golfer& golfer, const std::string& level) {
+void StartReady(Golfer& golfer, const std::string& level, Rules rules) {
     golfer.TakeErrors();
-    golfer.StartOn(level);
+    if (rules == Rules::Bare) {
+        golfer.StartOn(level, GameMode::Classic);
+        for (SpeedBooster* booster : LevelManager::CurrentLevel()->Owner().GetComponentsInChildren<SpeedBooster>())
+            booster->Owner().SetActive(false);
+    } else {
+        golfer.StartOn(level);
+    }
     if (const std::vector<std::string> errors = golfer.TakeErrors(); !errors.empty())
         throw std::runtime_error(errors[0]);
     golfer.WaitUntilReady();
 }
 
 /// Leaves the level ready, a frame before its first shot.
-ShotSpace PrepareLevel(Golfer& golfer, const std::string& level) {
-    StartReady(golfer, level);
+ShotSpace PrepareLevel(Golfer& golfer, const std::string& level, Rules rules) {
+    StartReady(golfer, level, rules);
     const double period = MeasureCoursePeriod(golfer);
 
-    StartReady(golfer, level);
+    StartReady(golfer, level, rules);
     golfer.RunFrames(kFirstShotFrame - 1 - golfer.LevelAge());
 
     const PlayerController& player = *PlayerController::Instance();
@@ -86,11 +96,54 @@ void CountFaults(Json& report, const std::string& name, const std::vector<Played
     }
 }
 
+bool WinsByItsOwnRules(const PlayedShot& played, int hole) {
+    return played.result.hole == hole && !played.result.escaped;
+}
+
+/// Plays the coarse grid's wins by bare rules, and the best of them, again by the level's own, at moments spread
+/// over the period of what moves there. Adds the share of those plays that still win, and for each best shot the
+/// share of its moments at which it does.
+void CompareWithOwnRules(Json& report, Golfer& golfer, const std::string& level, const ShotSearch& search,
+                         const std::vector<BestShot>& found, int jobs) {
+    std::vector<PlayedShot> bare;
+    std::ranges::copy_if(search.Grid(), std::back_inserter(bare),
+                         [](const PlayedShot& played) { return played.result.hole != ShotResult::kMiss; });
+    const std::size_t gridWins = bare.size();
+    for (const BestShot& best : found) bare.push_back(best.played);
+
+    const ShotSpace own = PrepareLevel(golfer, level, Rules::Own);
+    const int moments = own.periodFrames > 0 ? kMomentsOfAMovingCourse : 1;
+    std::vector<Shot> shots;
+    for (const PlayedShot& played : bare) {
+        for (int moment = 0; moment < moments; ++moment) {
+            const int delay = static_cast<int>(own.periodFrames * moment / moments);
+            shots.push_back({played.shot.drag, std::max(played.shot.frame, own.firstFrame) + delay});
+        }
+    }
+    const std::vector<PlayedShot> again = PlayForked(golfer, shots, jobs);
+    const auto shareThatWins = [&](std::size_t first, std::size_t last) {
+        if (first == last) return 0.0;
+        int wins = 0;
+        for (std::size_t index = first * moments; index < last * moments; ++index)
+            wins += WinsByItsOwnRules(again[index], bare[index / moments].result.hole) ? 1 : 0;
+        return Rounded(wins / static_cast<double>((last - first) * moments));
+    };
+
+    report["ownWins"] = shareThatWins(0, gridWins);
+    std::size_t index = gridWins;
+    for (Json& shot : report["shots"]) {
+        if (shot.contains("drag")) {
+            shot["ownWins"] = shareThatWins(index, index + 1);
+            ++index;
+        }
+    }
+}
+
 }  // namespace
 
-LevelSurvey SurveyLevel(Golfer& golfer, const std::string& level, int jobs, const std::filesystem::path& mapFolder) {
-    const ShotSpace space = PrepareLevel(golfer, level);
-    ShotSearch search(space, [&](const std::vector<Shot>& shots) { return PlayForked(golfer, shots, jobs); });
+LevelSurvey SurveyLevel(Golfer& golfer, const std::string& level, const SurveyOptions& options) {
+    const ShotSpace space = PrepareLevel(golfer, level, options.rules);
+    ShotSearch search(space, [&](const std::vector<Shot>& shots) { return PlayForked(golfer, shots, options.jobs); });
 
     const std::vector<Ref<HoleController>>& holes = LevelManager::CurrentLevel()->Holes;
     const int holeCount = IsRewardLevel(level) ? static_cast<int>(holes.size()) : 1;
@@ -114,31 +167,39 @@ LevelSurvey SurveyLevel(Golfer& golfer, const std::string& level, int jobs, cons
         margin = std::min(margin, best ? best->margin : 0);
     }
 
-    const std::filesystem::path map = mapFolder / (level + ".png");
-    create_directories(mapFolder);
+    const bool bare = options.rules == Rules::Bare;
+    const std::filesystem::path map = options.mapFolder / (level + (bare ? "_bare.png" : ".png"));
+    create_directories(options.mapFolder);
     SavePng(DrawShotMap(space, search.Played(), found), map);
 
-    Json report{{"level", level}, {"wins", Rounded(wins)}, {"margin", margin}};
+    Json report{{"level", level}};
+    if (bare) report["rules"] = "bare";
+    report.update({{"wins", Rounded(wins)}, {"margin", margin}});
     CountFaults(report, "escape", search.Played(), &ShotResult::escaped);
     CountFaults(report, "loggedError", search.Played(), &ShotResult::loggedError);
     report.update({{"shots", shots}, {"played", search.Played().size()}, {"map", map.string()}});
+    if (bare) CompareWithOwnRules(report, golfer, level, search, found, options.jobs);
     survey.report = report.dump();
-    if (std::ssize(found) < holeCount) survey.shots.clear();
+    if (bare || std::ssize(found) < holeCount) survey.shots.clear();
     return survey;
 }
 
-std::string TraceShot(Golfer& golfer, const std::string& level, const StoredShot& shot) {
-    StartReady(golfer, level);
+std::string TraceShot(Golfer& golfer, const std::string& level, const StoredShot& shot, Rules rules) {
+    StartReady(golfer, level, rules);
     const int frame = shot.at > 0 ? static_cast<int>(std::lround(shot.at * kFramesPerSecond)) : kFirstShotFrame;
     golfer.RunFrames(frame - golfer.LevelAge());
 
     std::string text = "seconds        x       y       z   speed\n";
     Vector3 last = LevelManager::CurrentLevel()->BallStartPosition();
     int frames = 0;
-    const ShotResult result = WatchShot(golfer, shot.drag, [&](float seconds, Vector3 at) {
-        const double speed = glm::distance(std::exchange(last, at), at) * kFramesPerSecond;
+    bool seenSinceLastLine = true;
+    const ShotResult result = WatchShot(golfer, shot.drag, [&](const ShotFrame& frame) {
+        const double speed = glm::distance(std::exchange(last, frame.ball), frame.ball) * kFramesPerSecond;
+        seenSinceLastLine &= frame.inView;
         if (++frames % kFramesPerTraceLine != 0) return;
-        text += fmt::format("{:7.2f} {:8.2f}{:8.2f}{:8.2f}{:8.2f}\n", seconds, at.x, at.y, at.z, speed);
+        const Vector3 at = frame.ball;
+        text += fmt::format("{:7.2f} {:8.2f}{:8.2f}{:8.2f}{:8.2f}{}\n", frame.seconds, at.x, at.y, at.z, speed,
+                            std::exchange(seenSinceLastLine, true) ? "" : "  out of view");
     });
     const Json end{{"level", level},
                    {"hole", result.hole == ShotResult::kMiss ? Json() : Json(result.hole)},

@@ -15,13 +15,13 @@ namespace {
 using namespace Holmira;
 
 constexpr const char* kUsage =
-    "Usage: holmira-survey [--store] [--jobs N] [--maps DIR] [--trace DX,DY[,AT]] [LEVEL...]";
+    "Usage: holmira-survey [--store | --bare] [--jobs N] [--maps DIR] [--trace DX,DY[,AT]] [LEVEL...]";
 
 struct Options {
     std::vector<std::string> levels;
     bool store = false;
-    int jobs = static_cast<int>(std::thread::hardware_concurrency());
-    std::filesystem::path mapFolder = Platform::ShareFolder().parent_path() / "survey";
+    SurveyOptions survey{.jobs = static_cast<int>(std::thread::hardware_concurrency()),
+                         .mapFolder = Platform::ShareFolder().parent_path() / "survey"};
     std::optional<StoredShot> trace;
 };
 
@@ -44,10 +44,12 @@ Options ParseOptions(Arguments arguments) {
         const std::string_view word = arguments.Take();
         if (word == "--store") {
             options.store = true;
+        } else if (word == "--bare") {
+            options.survey.rules = Rules::Bare;
         } else if (word == "--jobs") {
-            options.jobs = ParseNumber<int>(arguments.Take());
+            options.survey.jobs = ParseNumber<int>(arguments.Take());
         } else if (word == "--maps") {
-            options.mapFolder = arguments.Take();
+            options.survey.mapFolder = arguments.Take();
         } else if (word == "--trace") {
             options.trace = ParseShot(arguments.Take());
         } else if (word.starts_with('-')) {
@@ -56,18 +58,20 @@ Options ParseOptions(Arguments arguments) {
             options.levels.emplace_back(word);
         }
     }
-    options.jobs = std::max(options.jobs, 1);
+    if (options.store && options.survey.rules == Rules::Bare) throw std::invalid_argument(kUsage);
+    options.survey.jobs = std::max(options.survey.jobs, 1);
     return options;
 }
 
-/// False when the level cannot be won.
+/// False when the level cannot be won by its own rules. By bare ones, it can fail only to be played.
 bool Survey(Golfer& golfer, const std::string& level, const Options& options) {
     if (options.trace) {
-        std::cout << TraceShot(golfer, level, *options.trace) << std::endl;
+        std::cout << TraceShot(golfer, level, *options.trace, options.survey.rules) << std::endl;
         return true;
     }
-    const LevelSurvey survey = SurveyLevel(golfer, level, options.jobs, options.mapFolder);
+    const LevelSurvey survey = SurveyLevel(golfer, level, options.survey);
     std::cout << survey.report << std::endl;
+    if (options.survey.rules == Rules::Bare) return true;
     if (options.store && !survey.shots.empty()) {
         ShotsByLevel stored = ReadStoredShots();
         stored[level] = survey.shots;

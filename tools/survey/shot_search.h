@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
 
     /// Every shot so far, the coarse grid's first.
     const std::vector<PlayedShot>& Played() const { return _played; }
+    std::span<const PlayedShot> Grid() const { return {_played.data(), _coarseCount}; }
 
 private:
     /// A shot that may be the best, and how far from it the nearest known miss is.

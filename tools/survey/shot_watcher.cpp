@@ -28,6 +28,9 @@ using namespace Game;
 /// Far below any water.
 constexpr float kBottomOfTheWorld = -60;
 
+/// The ball's, and a little more, so that the line of sight to its middle stops short of the ball itself.
+constexpr float kBallClearance = 0.55f;
+
 /// Rides on the ball, and notes what happens to it.
 class ShotWatcher final : public Component {
 public:
@@ -43,6 +46,9 @@ public:
         return result;
     }
 
+    /// Whether the camera saw the ball at the last look.
+    bool InView() const { return _inView; }
+
     /// True once the ball has left the world.
     bool Look() {
         const Vector3 position = GetTransform().Position();
@@ -51,8 +57,8 @@ public:
         }
         _leftItsLayer = Owner().layer != _ownLayer;
 
-        const Vector3 point = CameraController::MainCamera()->WorldToScreenPoint(position);
-        _result.stayedInView &= point.z > 0 && Rect{{}, App::ScreenSize()}.Contains(point);
+        _inView = IsInView(position);
+        _result.stayedInView &= _inView;
 
         const bool lost = !(position.y > kBottomOfTheWorld);
         _result.escaped |= lost;
@@ -74,6 +80,18 @@ private:
         _pulledBy.insert(other.Owner().GetComponentInParent<HoleController>());
     }
 
+    /// On the screen, and its middle not hidden by the course. What is drawn of the course is what it is built of,
+    /// so a line of sight against the colliders tells what the camera sees, at the cost of one ray; drawing every
+    /// frame of every shot would cost far more.
+    static bool IsInView(Vector3 ball) {
+        const Camera& camera = *CameraController::MainCamera();
+        const Vector3 point = camera.WorldToScreenPoint(ball);
+        if (!(point.z > 0 && Rect{{}, App::ScreenSize()}.Contains(point))) return false;
+        const Vector3 eye = camera.GetTransform().Position();
+        const float distance = glm::distance(eye, ball) - kBallClearance;
+        return distance <= 0 || !Physics::Raycast(eye, Normalized(ball - eye), distance);
+    }
+
     /// Bodies do not count: the ball itself, and the pins that it knocks away.
     static bool IsSolidBetween(Vector3 from, Vector3 to) {
         if (from == to) return false;
@@ -84,6 +102,7 @@ private:
     ShotResult _result;
     Vector3 _lastPosition;
     Layer _ownLayer;
+    bool _inView = true;
     bool _leftItsLayer = false;  ///< At some time since the last look.
     bool _passedThroughAtACup = false;
     Ref<HoleController> _cup;
@@ -92,15 +111,16 @@ private:
 
 }  // namespace
 
-ShotResult WatchShot(Golfer& golfer, Vector2Int drag, const std::function<void(float, Vector3)>& onFrame) {
+ShotResult WatchShot(Golfer& golfer, Vector2Int drag, const std::function<void(const ShotFrame&)>& onFrame) {
     const bool isRewardLevel = IsRewardLevel(golfer.Level());
     auto& watcher = golfer.Ball().Owner().AddComponent<ShotWatcher>();
     golfer.Shoot(drag);
 
     const auto seconds = [start = Time::Scaled()] { return static_cast<float>(Time::Scaled() - start); };
     golfer.FollowShot([&] {
-        if (onFrame) onFrame(seconds(), watcher.GetTransform().Position());
-        return watcher.Look();
+        const bool lost = watcher.Look();
+        if (onFrame) onFrame({seconds(), watcher.GetTransform().Position(), watcher.InView()});
+        return lost;
     });
 
     ShotResult result = watcher.Result(isRewardLevel);

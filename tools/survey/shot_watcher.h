@@ -8,9 +8,16 @@ namespace Holmira {
 
 class Golfer;
 
-/// Shoots now, and follows the ball until the shot is decided. `onFrame` is told the seconds since the shot and
-/// where the ball is. The run is good for no second shot.
+/// What a frame of a shot showed.
+struct ShotFrame {
+    float seconds = 0;  ///< Since the shot.
+    Engine::Vector3 ball;
+    bool inView = true;
+};
+
+/// Shoots now, and follows the ball until the shot is decided, telling `onFrame` of every frame. The run is good
+/// for no second shot.
 ShotResult WatchShot(Golfer& golfer, Engine::Vector2Int drag,
-                     const std::function<void(float, Engine::Vector3)>& onFrame = {});
+                     const std::function<void(const ShotFrame&)>& onFrame = {});
 
 }  // namespace Holmira

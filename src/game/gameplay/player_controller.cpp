@@ -60,7 +60,7 @@ bool PlayerController::CanShoot() const {
     // The win screen keeps fingers off the course only once it has faded in.
     const bool hasWon = _didFirstInput && !_inGame;
     return !hasWon && !ball->IsTraveling && !LevelManager::InTransition() && mode->HasBallToPlay() &&
-           !SubShopController::Instance()->IsOpen();
+           !SubShopController::Instance()->IsOpen() && !GameModeManager::Instance()->IsMenuOpen();
 }
 
 void PlayerController::ResetBall() {

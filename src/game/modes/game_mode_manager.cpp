@@ -53,12 +53,14 @@ void GameModeManager::IncrementCurrentModeLevelIndex() const {
     GetCurrentGameModeController()->IncrementIndex();
 }
 
-void GameModeManager::OpenMenu() const {
+void GameModeManager::OpenMenu() {
+    _isMenuOpen = true;
     gameModeSelectionCanvas->Open();
     GameEvents::Get().OnOpenGameModeView.Raise();
 }
 
-void GameModeManager::CloseMenu() const {
+void GameModeManager::CloseMenu() {
+    _isMenuOpen = false;
     gameModeSelectionCanvas->Close();
     GameEvents::Get().OnCloseGameModeView.Raise();
 }

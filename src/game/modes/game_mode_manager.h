@@ -38,9 +38,10 @@ public:
     void UnlockCatchTheStarGameMode() const { Unlock(GameMode::CatchTheStar); }
     void UnlockBoosterGameMode() const { Unlock(GameMode::Booster); }
 
-    /// The mode tiles.
-    void OpenMenu() const;
-    void CloseMenu() const;
+    /// The mode tiles. From the opening on, while they fade in, no finger reaches the course.
+    void OpenMenu();
+    void CloseMenu();
+    bool IsMenuOpen() const { return _isMenuOpen; }
 
 private:
     void OnWake() override;
@@ -51,6 +52,7 @@ private:
     void Unlock(GameMode mode) const;
 
     std::vector<Engine::Ref<GameModeController>> _gameModes;
+    bool _isMenuOpen = false;
 };
 
 }  // namespace Game

@@ -17,8 +17,10 @@ void HomeSkinButtonDisplay::Describe(TypeBuilder<HomeSkinButtonDisplay>& type) {
 
 void HomeSkinButtonDisplay::ChangeSkin() {
     if (_availableSkins.empty()) return;
-    auto previous = std::exchange(_skinImage->sprite, ExtensionMethods::PopRandomElement(_availableSkins));
-    if (previous) _availableSkins.push_back(std::move(previous));
+    auto taken = ExtensionMethods::PopRandomElement(_availableSkins);
+    if (_currentSkin) _availableSkins.push_back(std::move(_currentSkin));
+    _currentSkin = std::move(taken);
+    _skinImage->sprite = _currentSkin;
 }
 
 void HomeSkinButtonDisplay::OnWake() {

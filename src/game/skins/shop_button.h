@@ -16,7 +16,7 @@ class HomeSkinButtonDisplay final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<HomeSkinButtonDisplay>& type);
 
-    /// Never the same one twice in a row.
+    /// Never the same one twice in a row. With a single skin, that one stays.
     void ChangeSkin();
 
 private:
@@ -24,7 +24,8 @@ private:
     void OnStart() override;
 
     Engine::Ref<Engine::Image> _skinImage;
-    std::vector<std::shared_ptr<Engine::Sprite>> _availableSkins;  ///< All but the one that is shown.
+    std::shared_ptr<Engine::Sprite> _currentSkin;
+    std::vector<std::shared_ptr<Engine::Sprite>> _availableSkins;  ///< All but the current one.
 };
 
 /// Lit from the winning of a skin until the shop is next closed.

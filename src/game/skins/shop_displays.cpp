@@ -29,19 +29,27 @@ void DynamicColorController::OnShopPageChange(int index) const {
     const Color color = pageColors.at(index);
     const Color gradient = pageColorsGradient.at(index);
     const TweenOptions transition{.duration = colorTransitionTime};
-    if (Text* title = PageTitleText()) Tween::Field(*title, &Text::color, color, transition);
+    if (_pageTitleText) Tween::Field(*_pageTitleText, &Text::color, color, transition);
     Tween::Field(*background, &Image::color, color, transition);
     Tween::Field(*backgroundGradient, &Image::color, gradient, transition);
     Tween::Field(*randomUnlockSelectionMaterial, &Material::color, color, transition);
 }
 
 void DynamicColorController::OnWake() {
-    SubShopController::Instance()->OnShopPageChange.Add(this, &DynamicColorController::OnShopPageChange);
+    if (const Ref<SubShopController> shop = SubShopController::Instance()) {
+        shop->OnShopPageChange.Add(this, &DynamicColorController::OnShopPageChange);
+    }
 }
 
-Text* DynamicColorController::PageTitleText() const {
+void DynamicColorController::OnStart() {
     const auto* view = Owner().GetComponentInChildren<Dravix::Shop::CategoryScrollViewManager>();
-    return view ? view->pageTitleText.Get() : nullptr;
+    if (!view) return;
+    for (Text* text : view->Owner().GetComponentsInChildren<Text>()) {
+        if (text->Owner().name == "PageTitleText") {
+            _pageTitleText = text;
+            return;
+        }
+    }
 }
 
 Routine FixPageLayout::Fit() const {

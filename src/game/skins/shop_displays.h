@@ -30,8 +30,9 @@ public:
 
 private:
     void OnWake() override;
+    void OnStart() override;
 
-    Engine::Text* PageTitleText() const;
+    Engine::Ref<Engine::Text> _pageTitleText;  ///< The text named "PageTitleText" of the first category view.
 };
 
 /// Fits the grid on its object to its page, once the page has its size.

@@ -2,6 +2,7 @@
 
 #include "engine/content/template.h"
 #include "engine/core/per_run.h"
+#include "engine/core/runtime.h"
 #include "platform/desktop/outbox.h"
 #include "platform/desktop/test_ad_card.h"
 #include "platform/geolocation.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kNoFill = 204;
 constexpr int kNotLoaded = -1;
+constexpr int kDisplayFailed = -2;
 
 std::string FormatName(MediationSdk::Format format) {
     return format == MediationSdk::Format::Rewarded ? "rewarded" : "interstitial";
@@ -27,6 +29,9 @@ Engine::Task<> AnswerNextFrame(std::function<void()> answer) {
 }
 
 }  // namespace
+
+DesktopMediationSdk::DesktopMediationSdk(float failures)
+    : _failures(failures), _chance(~Engine::Runtime::Settings().seed) {}
 
 void DesktopMediationSdk::SetSdkKey(const std::string& /*key*/) {
     Note("set key");  // The key itself stays out of the file.
@@ -59,7 +64,7 @@ void DesktopMediationSdk::SetUserConsent(bool consent) {
 void DesktopMediationSdk::Load(Format format, const std::string& adUnit) {
     Note("load", {{"format", FormatName(format)}, {"adUnit", adUnit}});
     AnswerNextFrame([=, this] {
-        if (!CanFill(adUnit)) return EventsOf(format).loadFailed.Raise(adUnit, kNoFill);
+        if (Fails(adUnit)) return EventsOf(format).loadFailed.Raise(adUnit, kNoFill);
         _loaded.insert(format);
         EventsOf(format).loaded.Raise(adUnit);
     });
@@ -68,6 +73,10 @@ void DesktopMediationSdk::Load(Format format, const std::string& adUnit) {
 void DesktopMediationSdk::Show(Format format, const std::string& adUnit) {
     Note("show", {{"format", FormatName(format)}, {"adUnit", adUnit}});
     if (_loaded.erase(format) == 0) return EventsOf(format).failedToDisplay.Raise(adUnit, kNotLoaded);
+    if (Fails(adUnit)) {
+        AnswerNextFrame([=, this] { EventsOf(format).failedToDisplay.Raise(adUnit, kDisplayFailed); });
+        return;
+    }
 
     TestAdCard& card = Engine::Template<TestAdCard>("templates/desktop/" + FormatName(format) + "_ad").Instantiate();
     card.Owner().KeepAcrossScenes();
@@ -79,7 +88,7 @@ void DesktopMediationSdk::Show(Format format, const std::string& adUnit) {
 void DesktopMediationSdk::CreateBanner(const std::string& adUnit, BannerPlace place) {
     Note("create banner", {{"adUnit", adUnit}, {"atTop", place == BannerPlace::TopCenter}});
     AnswerNextFrame(
-        [=, this] { CanFill(adUnit) ? banner.loaded.Raise(adUnit) : banner.loadFailed.Raise(adUnit, kNoFill); });
+        [=, this] { Fails(adUnit) ? banner.loadFailed.Raise(adUnit, kNoFill) : banner.loaded.Raise(adUnit); });
 }
 
 void DesktopMediationSdk::ShowBanner(const std::string& adUnit) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/promise.h"
+#include "engine/core/random.h"
 #include "platform/mediation_sdk.h"
 
 namespace Platform {
@@ -10,7 +11,9 @@ namespace Platform {
 /// Shows test ads, and writes each call to the outbox. It starts and loads in one frame. A banner is only noted.
 class DesktopMediationSdk final : public MediationSdk {
 public:
-    explicit DesktopMediationSdk(bool hasAds) : _hasAds(hasAds) {}
+    /// Each load and each show fails with that chance, 1 for a network with nothing to show. The chance is drawn
+    /// from the run's seed, apart from the game's own.
+    explicit DesktopMediationSdk(float failures);
 
     void SetSdkKey(const std::string& key) override;
     void Initialize() override;
@@ -29,9 +32,10 @@ public:
     void HideBanner(const std::string& adUnit) override;
 
 private:
-    bool CanFill(const std::string& adUnit) const { return _hasAds && !adUnit.empty(); }
+    bool Fails(const std::string& adUnit) { return adUnit.empty() || _chance.Value() < _failures; }
 
-    bool _hasAds;
+    float _failures;
+    Engine::RandomStream _chance;
     std::set<Format> _loaded;
     bool _showsBanner = false;
 };

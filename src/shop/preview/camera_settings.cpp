@@ -7,7 +7,8 @@
 namespace Dravix::Shop {
 
 void CameraSettings::Describe(Engine::TypeBuilder<CameraSettings>& type) {
-    type.Field("offset", &CameraSettings::offset)
+    type.Field("initialized", &CameraSettings::initialized)
+        .Field("offset", &CameraSettings::offset)
         .Field("rotation", &CameraSettings::rotation)
         .Field("Item3DRotation", &CameraSettings::Item3DRotation)
         .Field("nearClipPlane", &CameraSettings::nearClipPlane)
@@ -15,7 +16,8 @@ void CameraSettings::Describe(Engine::TypeBuilder<CameraSettings>& type) {
         .Field("orthographicSize", &CameraSettings::orthographicSize)
         .Field("fieldOfView", &CameraSettings::fieldOfView)
         .Field("backgroundColor", &CameraSettings::backgroundColor)
-        .Field("projectionType", &CameraSettings::projectionType);
+        .Field("projectionType", &CameraSettings::projectionType)
+        .AfterLoad([](CameraSettings& settings) { settings.initialized = true; });
 }
 
 void CameraSettings::SetupCamera(Engine::Camera& camera) const {

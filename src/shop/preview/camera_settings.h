@@ -20,6 +20,9 @@ inline Engine::EnumNames<CameraProjectionType> NamesOf(CameraProjectionType) {
 struct CameraSettings {
     static void Describe(Engine::TypeBuilder<CameraSettings>& type);
 
+    /// Set once the settings have been loaded. A file is read over a default record, so what it leaves out has its
+    /// default already, and what it gives is kept even where it also says `initialized: false`.
+    bool initialized = false;
     Engine::Vector3 offset{0, 0, -5};  ///< Of the camera from the object.
     Engine::Vector3 rotation;          ///< Of the camera, in Euler degrees.
     Engine::Vector3 Item3DRotation;    ///< Of the object.

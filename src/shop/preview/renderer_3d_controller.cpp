@@ -70,7 +70,6 @@ void Renderer3DController::StartRendering(const Renderer& renderer, RawImage& ra
     if (!renderer) return;
     const Renderer registered = GetRenderer(renderer->id);
     if (registered && registered->rootObject() == renderer->rootObject()) return Display(registered, rawImage);
-    if (registered) registered->Disable();
     AddRenderer(renderer);
     Display(renderer, rawImage);
 }
@@ -180,7 +179,9 @@ std::vector<Renderer3D> Renderer3DController::GetActiveRenderers() const {
 
 void Renderer3DController::AddRenderer(const Renderer& renderer) {
     renderer->rendererController = this;
-    _activeRenderers[renderer->id] = renderer;
+    const Renderer replaced = std::exchange(_activeRenderers[renderer->id], renderer);
+    // It would never be drawn again, and would keep its texture and its object on.
+    if (replaced && replaced->rootObject() != renderer->rootObject()) replaced->Disable();
 }
 
 void Renderer3DController::RemoveRenderer(const std::string& id) {
@@ -198,14 +199,14 @@ void Renderer3DController::ClearAll() {
 }
 
 Vector3 Renderer3DController::GetPositionToCreateObject() const {
-    float x = STARTING_OFFSET_3D_OBJECTS;
+    auto x = static_cast<float>(STARTING_OFFSET_3D_OBJECTS);
     for (const auto& [id, renderer] : _activeRenderers) {
         if (renderer->object3D) x = std::max(x, renderer->object3D->GetTransform().Position().x);
     }
     const Camera* main = Camera::Main();
     const float cameraZ = main ? main->GetTransform().Position().z : 0;
     return {x + OFFSET_X_ON_PAGE,
-            STARTING_OFFSET_3D_OBJECTS + static_cast<float>(rendererIndex) * OFFSET_Y_BETWEEN_STATUSES,
+            static_cast<float>(STARTING_OFFSET_3D_OBJECTS + rendererIndex * OFFSET_Y_BETWEEN_STATUSES),
             std::min(cameraZ, -10.0f) - STARTING_OFFSET_3D_OBJECTS};
 }
 

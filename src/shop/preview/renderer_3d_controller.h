@@ -22,9 +22,9 @@ public:
     using Renderer = std::shared_ptr<RenderObjectData>;
     using Settings = std::shared_ptr<CameraSettings>;
 
-    static constexpr float STARTING_OFFSET_3D_OBJECTS = 200;
-    static constexpr float OFFSET_X_ON_PAGE = 50;
-    static constexpr float OFFSET_Y_BETWEEN_STATUSES = 50;
+    static constexpr int STARTING_OFFSET_3D_OBJECTS = 200;
+    static constexpr int OFFSET_X_ON_PAGE = 50;
+    static constexpr int OFFSET_Y_BETWEEN_STATUSES = 50;
 
     static void Describe(Engine::TypeBuilder<Renderer3DController>& type);
 
@@ -80,7 +80,7 @@ public:
     Renderer GetOrCreateRendererFor(const Engine::Template<>& templateObject, Engine::Vector2 size,
                                     Settings settings = nullptr);
 
-    /// It replaces a renderer that has the same id.
+    /// It replaces a renderer that has the same id (see `AddRenderer`).
     Renderer CreateRendererFor(const std::string& id, const Engine::Template<>& templateObject, Settings settings,
                                Engine::Vector2 size);
     Renderer CreateRendererFor(const Engine::Template<>& templateObject, Settings settings, Engine::Vector2 size);
@@ -92,6 +92,7 @@ public:
     std::vector<Renderer> GetActiveRenderers() const;
     int RendererCount() const { return static_cast<int>(_activeRenderers.size()); }
 
+    /// Under its id. One that it replaces is switched off, unless it stands for the same object.
     void AddRenderer(const Renderer& renderer);
     void RemoveRenderer(const std::string& id);
     void EnableRenderer(const std::string& id, bool enable) const;

@@ -1,5 +1,7 @@
 #include "shop/roulette/unlock_random_item_button.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -58,11 +60,12 @@ Routine UnlockRandomItemButton::UnlockRandomAnimation(Cells items, std::function
 }
 
 UnlockRandomItemButton::Cells UnlockRandomItemButton::GetUnlockableItems() const {
-    const ShopCategory* category = Shop().GetActiveCategory();
-    const int page = Shop().GetCurrentPageIndex();
+    const ShopCategory* active = Shop().GetActiveCategory();
+    const std::string category = active ? active->name : "";
+    const int page = std::max(0, Shop().GetCurrentPageIndex());  // A view with no page yet counts as its first.
     Cells cells;
     for (const auto& item : Shop().items) {
-        const bool shown = category && item->categoryName == category->name && item->pageIndex == page;
+        const bool shown = item->categoryName == category && item->pageIndex == page;
         if (shown && !item->IsUnlocked() && item->GetShopItemUi()) cells.push_back(item->GetShopItemUi());
     }
     return cells;
