@@ -41,7 +41,6 @@ void Text::Describe(TypeBuilder<Text>& type) {
         .Field("verticalAlign", &Text::verticalAlign)
         .Field("wrap", &Text::wrap)
         .Field("shrinkToFit", &Text::shrinkToFit)
-        .Field("fitWidth", &Text::fitWidth)
         .Field("outline", &Text::outline)
         .Field("shadow", &Text::shadow);
 }
@@ -49,13 +48,11 @@ void Text::Describe(TypeBuilder<Text>& type) {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    FitWidth();
 }
 
 void Text::SetIcon(std::string name) {
     if (!name.empty()) IconCharacter(name);
     _icon = std::move(name);
-    FitWidth();
 }
 
 TextBlock Text::Shape() const {
@@ -85,12 +82,6 @@ void Text::Paint(Painter& painter) const {
 std::u32string Text::Characters() const {
     if (_icon.empty()) return DecodeUtf8(_text);
     return IconCharacter(_icon) + DecodeUtf8(_text.empty() ? _text : " " + _text);
-}
-
-void Text::FitWidth() {
-    if (!fitWidth || !IsActiveAndEnabled()) return;
-    RectTransform& rect = GetRectTransform();
-    rect.SetSize({TextBlock::Shape(Characters(), {.fontSize = fontSize}).size.x, rect.Size().y});
 }
 
 }  // namespace Engine
