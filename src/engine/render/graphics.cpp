@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -49,10 +50,12 @@ DrawList CollectOverlay() {
 /// The jobs of `DoAhead`, first come first done.
 struct JobsAhead {
     std::deque<std::function<bool()>> jobs;
+    bool started = false;  ///< A frame has been drawn: the first is shown before any job.
 };
 
 void DoNextJobAhead() {
-    auto& jobs = PerRun<JobsAhead>().jobs;
+    auto& [jobs, started] = PerRun<JobsAhead>();
+    if (!std::exchange(started, true)) return;
     while (!jobs.empty()) {
         const std::function<bool()> job = std::move(jobs.front());
         jobs.pop_front();

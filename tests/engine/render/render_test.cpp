@@ -216,7 +216,7 @@ TEST_F(RenderTest, AModelFillsItsPictureWithNoDarkFringeAlsoInTheMiddleOfAFrame)
 
 TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOrderOfLoading) {
     LookForward();
-    WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [1, 0, 0]}");
+    WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [0, 0, 1]}");
     WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [paint]}");
     for (const std::string_view name : {"first", "second", "third"}) {
         WriteContent(fmt::format("resources/{}.yaml", name), "ModelTexture: {model: model, size: 16}");
@@ -227,6 +227,8 @@ TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOr
         return Graphics::ReadPixels(*picture).Pixel(8, 8);
     };
 
+    Graphics::DrawFrame();  // The first frame takes none.
+    Resources::Load<Material>("paint")->color = kRed;
     Graphics::DrawFrame();
     Resources::Load<Material>("paint")->color = kGreen;
     Graphics::DrawFrame();
@@ -238,6 +240,7 @@ TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOr
 
 TEST_F(RenderTest, ALoadedEffectsMaterialIsMadeReadyInADrawnFrameOfItsOwnUnlessTheEffectHasGone) {
     LookForward();
+    Graphics::DrawFrame();
     WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [1, 0, 0]}");
     WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [paint]}");
     for (const bool gone : {false, true}) {

@@ -76,6 +76,7 @@ TEST_F(UiDrawingTest, AnIconIsCentredAndOutlinedAlsoOnceTheAtlasHasGrown) {
 }
 
 TEST_F(UiDrawingTest, TheNewLettersOfATextAreAddedAheadOneTextForEachDrawnFrameThatHasAny) {
+    Graphics::DrawFrame();
     SceneObject& canvas = Make(R"({Canvas: {}, CanvasGroup: {alpha: 0}, children: [{Text: {text: "ab"}}]})");
     for (const char* text : {"ba", "cd"}) Make(fmt::format("Text: {{text: {}}}", text), &canvas);
     Make("Text: {text: ef}", &canvas).Destroy();
