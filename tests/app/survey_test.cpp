@@ -34,7 +34,7 @@ TEST(ShotSearchTest, FindsTheMiddleOfTheWidestPatchOfEachHole) {
     const BestShot second = search.FindBest(1).value();
     EXPECT_EQ(std::pair(second.played.shot.drag, second.margin), std::pair(Vector2Int(13, -201), 4));
     EXPECT_FALSE(search.FindBest(2));
-    EXPECT_NEAR(search.ShareOfWins(1), 40.0 * 40 / (448 * 224 / 2), 0.005);
+    EXPECT_NEAR(search.ShareOfWins(1), 40.0 * 40 / (448.0 * 224 / 2), 0.005);
 }
 
 TEST(ShotSearchTest, OnAMovingCourseTheShotSurvivesASlipOfOneFrame) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/files.h"
 #include "platform/desktop/folders.h"
 
 namespace Holmira {
@@ -45,9 +46,9 @@ void WriteStoredShots(const ShotsByLevel& levels, const std::filesystem::path& f
         for (const StoredShot& shot : shots) items.push_back(ToJson(shot));
         lines.push_back(fmt::format("  {}: [{}]", nlohmann::json(level).dump(), fmt::join(items, ", ")));
     }
-    std::ofstream stream(file);
-    stream << fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
-    if (!stream.flush()) throw std::runtime_error("Cannot write " + file.string());
+    if (!Engine::Files::Replace(file, fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")))) {
+        throw std::runtime_error("Cannot write " + file.string());
+    }
 }
 
 }  // namespace Holmira

@@ -25,7 +25,6 @@ public:
     /// A content path without ".yaml", such as "levels/classic_01" or "resources/GDPR/Popup".
     explicit TemplateFile(std::string path = {}) : _path(std::move(path)) {}
 
-    const std::string& Path() const { return _path; }
     /// The last piece of the path.
     std::string Name() const { return _path.substr(_path.rfind('/') + 1); }
 

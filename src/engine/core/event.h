@@ -74,10 +74,6 @@ public:
         });
     }
 
-    void Clear() {
-        RemoveIf([](const Listener&) { return true; });
-    }
-
     bool HasListeners() const {
         for (const auto& listener : _listeners) {
             if (!listener->HasEnded()) return true;

@@ -96,11 +96,6 @@ void Cancel() {
     while (!state.contacts.empty()) Lift(state.contacts.begin()->first, true);
 }
 
-bool IsIdle() {
-    const auto& state = PerRun<TouchState>();
-    return state.queue.empty() && state.contacts.empty();
-}
-
 Vector2 PointerPosition() {
     return PerRun<TouchState>().pointer;
 }

@@ -30,9 +30,6 @@ void QueueUp(Vector2 position, int id = 0);
 /// Forgets what is queued, and takes every finger away at once. The runtime does this when the focus is lost.
 void Cancel();
 
-/// Whether no finger is down and nothing is queued.
-bool IsIdle();
-
 /// Where a finger was last seen.
 Vector2 PointerPosition();
 

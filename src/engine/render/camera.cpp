@@ -68,13 +68,6 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {(Vector2(clip) / clip.w + 1.0f) / 2.0f * PixelSize(), local.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    const View view = CurrentView();
-    const Vector2 clip = (Vector2(screen) / PixelSize() * 2.0f - 1.0f) * (orthographic ? 1 : screen.z);
-    const Vector3 local{clip.x / view.projection[0][0], clip.y / view.projection[1][1], screen.z};
-    return view.position + view.rotation * local;
-}
-
 void Camera::Render() {
     if (targetTexture && Graphics::IsAvailable()) RenderInto(targetTexture->Target());
 }

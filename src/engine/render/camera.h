@@ -28,7 +28,6 @@ public:
 
     /// x and y are pixels from the bottom left; z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
     /// Draws into the target texture now, enabled or not. Does nothing without one, or without graphics.
     void Render();

@@ -30,7 +30,6 @@ public:
     void SetRotation(Quaternion rotation);
     void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
 
-    Vector3 Right() const { return Rotation() * kRight; }
     Vector3 Up() const { return Rotation() * kUp; }
     Vector3 Forward() const { return Rotation() * kForward; }
 

@@ -15,8 +15,8 @@ void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
         .Field("constraintCount", &GridLayout::constraintCount);
 }
 
-Vector2 GridLayout::Arrange(const std::vector<RectTransform*>& children) const {
-    if (children.empty()) return {};
+void GridLayout::Arrange(const std::vector<RectTransform*>& children) const {
+    if (children.empty()) return;
     const int count = static_cast<int>(children.size());
     const int columns = std::max(Columns(count), 1);
     const int rows = (count + columns - 1) / columns;
@@ -26,7 +26,6 @@ Vector2 GridLayout::Arrange(const std::vector<RectTransform*>& children) const {
         const Vector2 corner = Vector2(cell % columns, rows - 1 - cell / columns) * step;
         Place(*children[cell], {corner, corner + cellSize}, block);
     }
-    return block;
 }
 
 int GridLayout::Columns(int cellCount) const {

@@ -22,7 +22,7 @@ public:
     int constraintCount = 2;
 
 private:
-    Vector2 Arrange(const std::vector<RectTransform*>& children) const override;
+    void Arrange(const std::vector<RectTransform*>& children) const override;
     int Columns(int cellCount) const;
 };
 

@@ -23,7 +23,7 @@ struct Layouts {
 }  // namespace
 
 void Layout::Describe(TypeBuilder<Layout>& type) {
-    type.Base<UiComponent>().Field("alignment", &Layout::alignment).Field("fitContent", &Layout::fitContent);
+    type.Base<UiComponent>().Field("alignment", &Layout::alignment);
 }
 
 void Layout::UpdateAll() {
@@ -57,10 +57,7 @@ void Layout::Rebuild() {
         _arranged.emplace_back(child);
         children.push_back(&RectTransform::Of(*child));
     }
-    const Vector2 block = Arrange(children);
-    if (RectTransform& rect = GetRectTransform(); fitContent) {
-        rect.SetSizeDelta(glm::mix(rect.SizeDelta(), block, glm::equal(rect.AnchorMin(), rect.AnchorMax())));
-    }
+    Arrange(children);
     _stale = false;
 }
 

@@ -22,7 +22,6 @@ public:
     void Invalidate();
 
     Vector2 alignment{0.5f};  ///< Where the children lie as a block, in shares of the room that they leave.
-    bool fitContent = false;  ///< Its own rectangle takes the block's size, along each axis that is not stretched.
 
 protected:
     /// Puts the child's rectangle at `area`, which is measured from the block's bottom left corner.
@@ -31,8 +30,8 @@ protected:
 private:
     void OnEnable() override;
 
-    /// Places the children, and returns the size of the block.
-    virtual Vector2 Arrange(const std::vector<RectTransform*>& children) const = 0;
+    /// Places the children.
+    virtual void Arrange(const std::vector<RectTransform*>& children) const = 0;
 
     bool HasOtherChildren() const;
 

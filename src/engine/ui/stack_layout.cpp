@@ -9,8 +9,8 @@ void StackLayout::Describe(TypeBuilder<StackLayout>& type) {
     type.Base<Layout>().Field("axis", &StackLayout::axis).Field("spacing", &StackLayout::spacing);
 }
 
-Vector2 StackLayout::Arrange(const std::vector<RectTransform*>& children) const {
-    if (children.empty()) return {};
+void StackLayout::Arrange(const std::vector<RectTransform*>& children) const {
+    if (children.empty()) return;
     const int along = static_cast<int>(axis);
     const int across = 1 - along;
     Vector2 block;
@@ -28,7 +28,6 @@ Vector2 StackLayout::Arrange(const std::vector<RectTransform*>& children) const 
         Place(*child, {corner, corner + size}, block);
         used += size[along] + spacing;
     }
-    return block;
 }
 
 }  // namespace Engine

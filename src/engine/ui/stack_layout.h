@@ -14,7 +14,7 @@ public:
     float spacing = 0;
 
 private:
-    Vector2 Arrange(const std::vector<RectTransform*>& children) const override;
+    void Arrange(const std::vector<RectTransform*>& children) const override;
 };
 
 }  // namespace Engine

@@ -46,7 +46,6 @@ void Text::Describe(TypeBuilder<Text>& type) {
         .Field("verticalAlign", &Text::verticalAlign)
         .Field("wrap", &Text::wrap)
         .Field("shrinkToFit", &Text::shrinkToFit)
-        .Field("fitWidth", &Text::fitWidth)
         .Field("outline", &Text::outline)
         .Field("shadow", &Text::shadow);
 }
@@ -54,14 +53,12 @@ void Text::Describe(TypeBuilder<Text>& type) {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    FitWidth();
     AddLettersAhead();
 }
 
 void Text::SetIcon(std::string name) {
     if (!name.empty()) IconCharacter(name);
     _icon = std::move(name);
-    FitWidth();
     AddLettersAhead();
 }
 
@@ -101,12 +98,6 @@ void Text::AddLettersAhead() {
         text->_lettersWaiting = false;
         return PerRun<GlyphAtlas>().Add(text->Characters());
     });
-}
-
-void Text::FitWidth() {
-    if (!fitWidth || !IsActiveAndEnabled()) return;
-    RectTransform& rect = GetRectTransform();
-    rect.SetSize({TextBlock::Shape(Characters(), {.fontSize = fontSize}).size.x, rect.Size().y});
 }
 
 }  // namespace Engine

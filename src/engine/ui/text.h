@@ -45,15 +45,11 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;        ///< Breaks lines between words at its rectangle's width.
     bool shrinkToFit = true;  ///< Gets smaller where it would stick out of its rectangle.
-    bool fitWidth = false;    ///< Its rectangle takes the width of each new text, as a row of things wants.
     UiOutline outline;        ///< Outside the letters. With the shadow's softness, it can reach 0.15 font sizes.
     UiShadow shadow;
 
 private:
-    void OnEnable() override { FitWidth(); }
-
     std::u32string Characters() const;
-    void FitWidth();
     void AddLettersAhead();
 
     std::string _text;

@@ -166,7 +166,7 @@ TEST_F(CoreTest, AnExceptionReachesTheAwaitingRoutineAndThenTheLog) {
 TEST_F(CoreTest, PromisesChainRecoverAndSettleOnce) {
     Trace trace;
     const Promise<int> first;
-    const Promise<std::string> second;
+    Promise<std::string> second;
     first.Then([](int value) { return value * 2; })
         .Then([&](int value) {
             trace.push_back(std::to_string(value));

@@ -303,12 +303,14 @@ TEST_F(NoGraphicsTest, WhatFitsTheDesignedScreenFitsEveryScreen) {
     Camera& camera = *Make("{at: [1, 9, -4], rotate: [40, 20, 0], Camera: {}}").GetComponent<Camera>();
     for (const bool orthographic : {false, true}) {
         camera.orthographic = orthographic;
-        runtime->SetScreenSize({540, 960});
-        const Vector3 corner = camera.ScreenToWorldPoint({540, 960, 12});
-        for (const auto& [size, expected] : {std::pair<Vector2Int, Vector3>{{540, 1260}, {540, 1110, 12}},
-                                             std::pair<Vector2Int, Vector3>{{720, 960}, {630, 960, 12}}}) {
-            runtime->SetScreenSize(size);
-            EXPECT_LT(glm::distance(camera.WorldToScreenPoint(corner), expected), 0.01f);
+        for (const Vector3& world : {Vector3(-5, 0, 6), Vector3(8, 2, 14)}) {
+            runtime->SetScreenSize({540, 960});
+            const Vector3 designed = camera.WorldToScreenPoint(world);
+            for (const Vector2Int& size : {Vector2Int(540, 1260), Vector2Int(720, 960)}) {
+                runtime->SetScreenSize(size);
+                const Vector3 centred = designed + Vector3(Vector2(size - Vector2Int(540, 960)) / 2.0f, 0);
+                EXPECT_LT(glm::distance(camera.WorldToScreenPoint(world), centred), 0.01f);
+            }
         }
     }
 }

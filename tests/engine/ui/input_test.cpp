@@ -78,7 +78,6 @@ TEST_F(UiInputTest, ASwipeWithinOneFrameIsSeenOverThree) {
     RunFrames();
     EXPECT_EQ(ups, 1);
     EXPECT_FALSE(finger);
-    EXPECT_TRUE(Touch::IsIdle());
 }
 
 TEST_F(UiInputTest, LosingTheFocusTakesTheFingerAwayWithoutAClick) {

@@ -57,25 +57,6 @@ children: [{name: A}, {name: B}, {name: C}, {name: D}]
     EXPECT_THAT(Edges(grid, 3), ElementsAre(220, -100, 320, 0));
 }
 
-TEST_F(UiLayoutTest, RowsWithinAColumnGrowWithTheirTextInOneFrame) {
-    SceneObject& column = Make(R"(
-RectTransform: {}
-StackLayout: {axis: Vertical, spacing: 10, fitContent: true}
-children:
-  - RectTransform: {}
-    StackLayout: {spacing: 20, fitContent: true}
-    children: [{RectTransform: {size: 50}}, {RectTransform: {size: 60}, Text: {text: "1", fitWidth: true}}]
-  - RectTransform: {size: 30}
-)");
-    RunFrames();
-    auto& text = *column.GetComponentInChildren<Text>();
-    text.SetText("10000");
-    RunFrames();
-    EXPECT_EQ(text.Shape().fontSize, text.fontSize);
-    EXPECT_NEAR(column.RequireComponent<RectTransform>().Size().x, 70 + text.Shape().size.x, 0.01);
-    EXPECT_THAT(Edges(column, 1), ElementsAre(-15, -50, 15, -20));
-}
-
 TEST_F(UiLayoutTest, TextIsKernedWrappedAndShrunk) {
     const auto width = [](std::u32string_view text) { return TextBlock::Shape(text, {}).size.x; };
     EXPECT_LT(width(U"AV"), width(U"A") + width(U"V") - 0.01f);

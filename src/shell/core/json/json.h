@@ -24,7 +24,7 @@ JSONNode JSONNode::FromObject(const T& value) {
     } else if constexpr (std::derived_from<T, JSONBasedClass>) {
         return value.ToJSON();
     } else if constexpr (std::convertible_to<T, JSONNode> || std::convertible_to<T, const char*>) {
-        const JSONNode node = value;
+        const JSONNode& node = value;  // The node itself, or what the value converts to.
         return node.Record() ? node.AsObject() : node;
     } else {
         return {};
