@@ -1,7 +1,9 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -13,7 +15,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/material.h"
-#include "engine/render/model_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_source.h"
 #include "engine/scene/scenes.h"
@@ -46,6 +47,22 @@ DrawList CollectOverlay() {
     return list;
 }
 
+/// The jobs of `DoAhead`, first come first done.
+struct JobsAhead {
+    std::deque<std::function<bool()>> jobs;
+    bool started = false;  ///< A frame has been drawn: the first is shown before any job.
+};
+
+void DoNextJobAhead() {
+    auto& [jobs, started] = PerRun<JobsAhead>();
+    if (!std::exchange(started, true)) return;
+    while (!jobs.empty()) {
+        const std::function<bool()> job = std::move(jobs.front());
+        jobs.pop_front();
+        if (job()) return;
+    }
+}
+
 /// The world is not drawn where an opaque overlay hides all of it.
 void DrawScreen(const Framebuffer& screen) {
     for (Camera* camera : Scenes::FindAll<Camera>()) {
@@ -71,7 +88,21 @@ bool IsAvailable() {
 void DrawFrame() {
     RequireContext();
     DrawScreen(Framebuffer::Window(App::ScreenSize()));
-    ModelTexture::TakeNextPicture();
+    DoNextJobAhead();
+}
+
+void DoAhead(std::function<bool()> job) {
+    PerRun<JobsAhead>().jobs.push_back(std::move(job));
+}
+
+void PrepareAhead(std::weak_ptr<const Material> material) {
+    DoAhead([material = std::move(material)] {
+        const std::shared_ptr<const Material> kept = material.lock();
+        if (!kept) return false;
+        // The world is drawn into the samples of the screen, which have the window's channels.
+        PerRun<Device>().Prepare(*kept, Framebuffer::Window(App::ScreenSize()).HasAlpha());
+        return true;
+    });
 }
 
 Bitmap Screenshot() {

@@ -4,18 +4,17 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <span>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/log.h"
-#include "engine/core/per_run.h"
 #include "engine/core/ref.h"
 #include "engine/geometry/mesh.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/gl/framebuffer.h"
 #include "engine/render/gl/texture_upload.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_pass.h"
 #include "engine/scene/scene_object.h"
@@ -90,11 +89,6 @@ Bitmap WithCleanEdges(const Bitmap& drawn) {
     return clean;
 }
 
-/// The loaded models whose pictures have not been asked for yet, in the order of loading.
-struct WaitingPictures {
-    std::deque<Ref<const ModelTexture>> models;
-};
-
 }  // namespace
 
 void ModelTexture::Describe(TypeBuilder<ModelTexture>& type) {
@@ -102,19 +96,13 @@ void ModelTexture::Describe(TypeBuilder<ModelTexture>& type) {
         .Field("model", &ModelTexture::model)
         .Field("viewAngles", &ModelTexture::viewAngles)
         .Field("size", &ModelTexture::size)
-        .AfterLoad([](const ModelTexture& texture) { PerRun<WaitingPictures>().models.emplace_back(&texture); });
-}
-
-void ModelTexture::TakeNextPicture() {
-    auto& waiting = PerRun<WaitingPictures>().models;
-    while (!waiting.empty()) {
-        const Ref<const ModelTexture> next = waiting.front();
-        waiting.pop_front();
-        if (next && !next->_uploaded) {
-            next->DeviceName();
-            return;
-        }
-    }
+        .AfterLoad([](const ModelTexture& texture) {
+            Graphics::DoAhead([picture = Ref<const ModelTexture>(&texture)] {
+                if (!picture || picture->_uploaded) return false;
+                picture->DeviceName();
+                return true;
+            });
+        });
 }
 
 unsigned ModelTexture::DeviceName() const {

@@ -13,9 +13,6 @@ class ModelTexture final : public Texture {
 public:
     static void Describe(TypeBuilder<ModelTexture>& type);
 
-    /// Takes the picture of the model that was loaded first among those that have none yet, if any.
-    static void TakeNextPicture();
-
     Vector2Int Size() const override { return Vector2Int(glm::max(size, 1)); }
     unsigned DeviceName() const override;
 

@@ -1,7 +1,12 @@
 #include "engine/ui/text.h"
 
+#include <utility>
+
+#include "engine/core/per_run.h"
+#include "engine/core/ref.h"
 #include "engine/core/utf8.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -48,11 +53,13 @@ void Text::Describe(TypeBuilder<Text>& type) {
 void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
+    AddLettersAhead();
 }
 
 void Text::SetIcon(std::string name) {
     if (!name.empty()) IconCharacter(name);
     _icon = std::move(name);
+    AddLettersAhead();
 }
 
 TextBlock Text::Shape() const {
@@ -82,6 +89,15 @@ void Text::Paint(Painter& painter) const {
 std::u32string Text::Characters() const {
     if (_icon.empty()) return DecodeUtf8(_text);
     return IconCharacter(_icon) + DecodeUtf8(_text.empty() ? _text : " " + _text);
+}
+
+void Text::AddLettersAhead() {
+    if (std::exchange(_lettersWaiting, true)) return;
+    Graphics::DoAhead([text = Ref(this)] {
+        if (!text) return false;
+        text->_lettersWaiting = false;
+        return PerRun<GlyphAtlas>().Add(text->Characters());
+    });
 }
 
 }  // namespace Engine

@@ -19,7 +19,9 @@ inline EnumNames<VerticalAlign> NamesOf(VerticalAlign) {
     return {"Bottom", "Middle", "Top"};
 }
 
-/// UTF-8 text in the game's one typeface, sharp at any size. It is shaped only when it is drawn or measured.
+/// UTF-8 text in the game's one typeface, sharp at any size. It is shaped only when it is drawn or measured, but its
+/// new characters are added to the atlas in one of the drawn frames after they are set, so that the frame that first
+/// shows them does not render them.
 class Text final : public Graphic {
 public:
     static void Describe(TypeBuilder<Text>& type);
@@ -48,9 +50,11 @@ public:
 
 private:
     std::u32string Characters() const;
+    void AddLettersAhead();
 
     std::string _text;
     std::string _icon;
+    bool _lettersWaiting = false;  ///< Its letters are queued to be added to the atlas.
 };
 
 }  // namespace Engine

@@ -216,7 +216,7 @@ TEST_F(RenderTest, AModelFillsItsPictureWithNoDarkFringeAlsoInTheMiddleOfAFrame)
 
 TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOrderOfLoading) {
     LookForward();
-    WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [1, 0, 0]}");
+    WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [0, 0, 1]}");
     WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [paint]}");
     for (const std::string_view name : {"first", "second", "third"}) {
         WriteContent(fmt::format("resources/{}.yaml", name), "ModelTexture: {model: model, size: 16}");
@@ -227,6 +227,8 @@ TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOr
         return Graphics::ReadPixels(*picture).Pixel(8, 8);
     };
 
+    Graphics::DrawFrame();  // The first frame takes none.
+    Resources::Load<Material>("paint")->color = kRed;
     Graphics::DrawFrame();
     Resources::Load<Material>("paint")->color = kGreen;
     Graphics::DrawFrame();
@@ -234,6 +236,30 @@ TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOr
     EXPECT_THAT(middle(pictures[0]), IsColor(kRed));
     EXPECT_THAT(middle(pictures[1]), IsColor(kGreen));
     EXPECT_THAT(middle(pictures[2]), IsColor(kBlue));  // Drawn before its turn came.
+}
+
+TEST_F(RenderTest, ALoadedEffectsMaterialIsMadeReadyInADrawnFrameOfItsOwnUnlessTheEffectHasGone) {
+    LookForward();
+    Graphics::DrawFrame();
+    WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [1, 0, 0]}");
+    WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [paint]}");
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone);
+        const std::string name = fmt::format("picture{}", gone);
+        WriteContent(fmt::format("resources/{}.yaml", name), "ModelTexture: {model: model, size: 16}");
+        Resources::Load<Material>("paint")->color = kRed;
+        SceneObject& effect = Make("ParticleSystem: {material: {shader: particle, blending: Additive}}");
+        const std::shared_ptr<Texture> picture = Resources::Load<Texture>(name);
+        if (gone) {
+            effect.Destroy();
+            RunFrames(1);
+        }
+        Graphics::DrawFrame();
+        Resources::Load<Material>("paint")->color = kGreen;
+        Graphics::DrawFrame();
+        EXPECT_THAT(Graphics::ReadPixels(*picture).Pixel(8, 8), IsColor(gone ? kRed : kGreen));
+        EXPECT_THAT(Graphics::Screenshot().Pixel(0, 0), IsColor(kBlue));
+    }
 }
 
 TEST_F(RenderTest, AModelsPictureKeepsItsColoursWhenShownMuchSmaller) {

@@ -75,6 +75,20 @@ TEST_F(UiDrawingTest, AnIconIsCentredAndOutlinedAlsoOnceTheAtlasHasGrown) {
     expectIcon();
 }
 
+TEST_F(UiDrawingTest, TheNewLettersOfATextAreAddedAheadOneTextForEachDrawnFrameThatHasAny) {
+    Graphics::DrawFrame();
+    SceneObject& canvas = Make(R"({Canvas: {}, CanvasGroup: {alpha: 0}, children: [{Text: {text: "ab"}}]})");
+    for (const char* text : {"ba", "cd"}) Make(fmt::format("Text: {{text: {}}}", text), &canvas);
+    Make("Text: {text: ef}", &canvas).Destroy();
+    RunFrames(1);
+    auto& atlas = PerRun<GlyphAtlas>();
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    EXPECT_FALSE(atlas.Add(U"abcd"));
+    Graphics::DrawFrame();
+    EXPECT_TRUE(atlas.Add(U"e"));
+}
+
 TEST_F(UiDrawingTest, AWorldCanvasIsSeenThroughTheCamera) {
     Make(R"(Camera: {backgroundColor: "#000000", orthographic: true, orthographicSize: 960})");
     Make("{at: [200, 0, 10], Canvas: {space: World}, RectTransform: {size: 100}, Image: {shape: Circle}}");

@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -26,7 +27,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
         .Field("worldSpace", &ParticleSystem::worldSpace)
         .Field("playOnEnable", &ParticleSystem::playOnEnable)
         .Field("destroyOnStop", &ParticleSystem::destroyOnStop)
-        .Method("Play", &ParticleSystem::Play);
+        .Method("Play", &ParticleSystem::Play)
+        .AfterLoad([](const ParticleSystem& system) { Graphics::PrepareAhead(system.material); });
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Effect() const {

@@ -97,6 +97,13 @@ void Device::Draw(const DrawList& list, PassUniforms pass, const Framebuffer& ta
     }
 }
 
+void Device::Prepare(const Material& material, bool hasAlpha) {
+    const Framebuffer target = Framebuffer::Multisampled(Vector2Int(1), hasAlpha);
+    DrawList list;
+    list.AddRect({{0, 0}, {1, 1}}, kWholeTexture, {.material = &material, .scissor = Rect{}});
+    Draw(list, {}, target);
+}
+
 const ShaderProgram* Device::Program(const std::string& shader) {
     const auto [entry, isNew] = _programs.try_emplace(shader);
     std::optional<ShaderProgram>& program = entry->second;

@@ -25,6 +25,10 @@ public:
     void Draw(const DrawList& list, PassUniforms pass, const Framebuffer& target,
               std::optional<Color> background = std::nullopt);
 
+    /// Draws nothing with the material into four samples to a pixel, with or without alpha, so that the driver makes
+    /// all that such draws need, whatever the size of their target.
+    void Prepare(const Material& material, bool hasAlpha);
+
     /// Null for a shader that is missing or does not compile, which is logged once.
     const ShaderProgram* Program(const std::string& shader);
 

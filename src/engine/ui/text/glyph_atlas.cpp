@@ -14,6 +14,16 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character) {
     return _entries[character] = {field.area, {corner, corner + field.distances.Size()}};
 }
 
+bool GlyphAtlas::Add(std::u32string_view characters) {
+    bool added = false;
+    for (const char32_t character : characters) {
+        if (_entries.contains(character)) continue;
+        Find(character);
+        added = true;
+    }
+    return added;
+}
+
 Vector2Int GlyphAtlas::Store(const Bitmap& picture) {
     const Vector2Int size = picture.Size();
     if (_next.x + size.x > kWidth) _next = {0, _shelfTop};

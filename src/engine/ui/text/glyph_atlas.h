@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/render/bitmap_texture.h"
@@ -21,6 +22,9 @@ public:
 
     /// Adds the character if it is new.
     const Entry& Find(char32_t character);
+
+    /// Adds those that are new, and says whether there were any.
+    bool Add(std::u32string_view characters);
 
     const Texture& GetTexture() const { return _texture; }
 
