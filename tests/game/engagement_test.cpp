@@ -18,7 +18,7 @@ using testing::Not;
 class EngagementTest : public GolfTest {
 protected:
     EngagementTest() {
-        options.device.noFill = false;
+        options.device.adFailures = 0;
         allowsInterruptions = true;
     }
 
@@ -187,7 +187,7 @@ TEST_F(EngagementTest, AWatchedAdGivesThreeBallsAndASkippedOneNone) {
 }
 
 TEST_F(EngagementTest, WithNoAdToShowEveryScreenCanBeLeft) {
-    options.device.noFill = true;
+    options.device.adFailures = 1;
     RunOutOfBalls();
     Wait(30);
     Tap("GetBalls");
@@ -234,7 +234,7 @@ TEST_F(EngagementTest, RemindersAreScheduledOnlyWhileTheAppIsAway) {
 }
 
 TEST_F(EngagementTest, TheTenthWinAsksForARating) {
-    options.device.noFill = true;
+    options.device.adFailures = 1;
     const auto winTenTimes = [this] {
         StartOnPlainCourse();
         for (int win = 1; win < 10; ++win) {

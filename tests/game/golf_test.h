@@ -22,7 +22,7 @@ protected:
     static constexpr Engine::Vector2 kIntoTheWater{0, 150};
     static constexpr Engine::Vector2 kTooSoft{0, -20};
 
-    GolfTest() { options.device.noFill = true; }
+    GolfTest() { options.device.adFailures = 1; }
 
     /// Starts on a deck with no rails and a cup straight ahead. The name tells the mode, and `extras` are further
     /// children of the level.

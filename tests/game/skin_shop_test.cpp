@@ -26,7 +26,7 @@ using testing::Not;
 
 class SkinShopTest : public GolfTest {
 protected:
-    SkinShopTest() { options.device.noFill = false; }
+    SkinShopTest() { options.device.adFailures = 0; }
 
     static SubShopController& Shop() { return *SubShopController::Instance(); }
     static int Owned() { return Shop().GetNbUnlockedItems(); }
@@ -236,7 +236,7 @@ TEST_F(SkinShopTest, AnAdTurnsTheRouletteOnlyIfItIsWatched) {
         Wait(5);
         EXPECT_EQ(Owned(), owned);
     }
-    options.device.noFill = true;
+    options.device.adFailures = 1;
     StartInShop(0);
     EXPECT_THAT(Buttons(), Not(Contains("FreeRandomSkin")));
 }

@@ -34,7 +34,7 @@ DriverOptions ParseOptions(Arguments arguments) {
         } else if (option == "--staff") {
             options.device.staff = true;
         } else if (option == "--no-fill") {
-            options.device.noFill = true;
+            options.device.adFailures = 1;
         } else {
             throw std::invalid_argument(kUsage);
         }

@@ -100,8 +100,7 @@ void PrepareAhead(std::weak_ptr<const Material> material) {
         const std::shared_ptr<const Material> kept = material.lock();
         if (!kept) return false;
         // The world is drawn into the samples of the screen, which have the window's channels.
-        PerRun<Device>().Prepare(*kept, Framebuffer::Window(App::ScreenSize()).HasAlpha());
-        return true;
+        return PerRun<Device>().Prepare(*kept, Framebuffer::Window(App::ScreenSize()).HasAlpha());
     });
 }
 

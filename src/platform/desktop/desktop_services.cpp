@@ -22,7 +22,7 @@ void ProvideDesktopServices(const DesktopOptions& options) {
 
     Engine::Register<RatingCard, TestAdCard>();
     Engine::Provide<Browser>(std::make_shared<DesktopBrowser>(options.opensBrowser));
-    Engine::Provide<MediationSdk>(std::make_shared<DesktopMediationSdk>(options.noFill ? 1 : options.adFailures));
+    Engine::Provide<MediationSdk>(std::make_shared<DesktopMediationSdk>(options.adFailures));
     Engine::Provide<Notifications>(std::make_shared<DesktopNotifications>());
     Engine::Provide<RatingDialog>(std::make_shared<DesktopRatingDialog>());
     ProvideDesktopAnalytics();

@@ -238,14 +238,20 @@ TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOr
     EXPECT_THAT(middle(pictures[2]), IsColor(kBlue));  // Drawn before its turn came.
 }
 
-TEST_F(RenderTest, ALoadedEffectsMaterialIsMadeReadyInADrawnFrameOfItsOwnUnlessTheEffectHasGone) {
+TEST_F(RenderTest, ALoadedEffectsMaterialIsMadeReadyInADrawnFrameOfItsOwnUnlessThereIsNothingToDo) {
     LookForward();
     Graphics::DrawFrame();
     WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [1, 0, 0]}");
     WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [paint]}");
-    for (const bool gone : {false, true}) {
-        SCOPED_TRACE(gone);
-        const std::string name = fmt::format("picture{}", gone);
+    const struct {
+        bool gone;
+        bool takesAFrame;
+    } cases[] = {{.gone = false, .takesAFrame = true},
+                 {.gone = true, .takesAFrame = false},
+                 {.gone = false, .takesAFrame = false}};  // The last is like the first, which has made it ready.
+    for (int number = 0; const auto& [gone, takesAFrame] : cases) {
+        SCOPED_TRACE(number);
+        const std::string name = fmt::format("picture{}", number++);
         WriteContent(fmt::format("resources/{}.yaml", name), "ModelTexture: {model: model, size: 16}");
         Resources::Load<Material>("paint")->color = kRed;
         SceneObject& effect = Make("ParticleSystem: {material: {shader: particle, blending: Additive}}");
@@ -257,7 +263,7 @@ TEST_F(RenderTest, ALoadedEffectsMaterialIsMadeReadyInADrawnFrameOfItsOwnUnlessT
         Graphics::DrawFrame();
         Resources::Load<Material>("paint")->color = kGreen;
         Graphics::DrawFrame();
-        EXPECT_THAT(Graphics::ReadPixels(*picture).Pixel(8, 8), IsColor(gone ? kRed : kGreen));
+        EXPECT_THAT(Graphics::ReadPixels(*picture).Pixel(8, 8), IsColor(takesAFrame ? kGreen : kRed));
         EXPECT_THAT(Graphics::Screenshot().Pixel(0, 0), IsColor(kBlue));
     }
 }

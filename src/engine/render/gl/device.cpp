@@ -97,11 +97,15 @@ void Device::Draw(const DrawList& list, PassUniforms pass, const Framebuffer& ta
     }
 }
 
-void Device::Prepare(const Material& material, bool hasAlpha) {
+bool Device::Prepare(const Material& material, bool hasAlpha) {
+    const DrawState state{material.shader,    material.blending,   material.cull,
+                          material.depthTest, material.depthWrite, hasAlpha};
+    if (!_prepared.insert(state).second) return false;
     const Framebuffer target = Framebuffer::Multisampled(Vector2Int(1), hasAlpha);
     DrawList list;
     list.AddRect({{0, 0}, {1, 1}}, kWholeTexture, {.material = &material, .scissor = Rect{}});
     Draw(list, {}, target);
+    return true;
 }
 
 const ShaderProgram* Device::Program(const std::string& shader) {

@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/render/bitmap_texture.h"
 #include "engine/render/draw_list.h"
@@ -12,6 +14,7 @@
 #include "engine/render/gl/geometry_buffer.h"
 #include "engine/render/gl/pass_uniforms.h"
 #include "engine/render/gl/shader_program.h"
+#include "engine/render/material.h"
 
 namespace Engine {
 
@@ -26,8 +29,9 @@ public:
               std::optional<Color> background = std::nullopt);
 
     /// Draws nothing with the material into four samples to a pixel, with or without alpha, so that the driver makes
-    /// all that such draws need, whatever the size of their target.
-    void Prepare(const Material& material, bool hasAlpha);
+    /// all that such draws need, whatever the size of their target. False, doing nothing, when a material of the same
+    /// shader and settings has been made ready before.
+    bool Prepare(const Material& material, bool hasAlpha);
 
     /// Null for a shader that is missing or does not compile, which is logged once.
     const ShaderProgram* Program(const std::string& shader);
@@ -50,7 +54,11 @@ private:
     const GeometryBuffer& GeometryOf(const std::shared_ptr<const Mesh>& mesh);
     void SetUniforms(const ShaderProgram& program, const DrawStyle& style) const;
 
+    /// What the driver makes for a draw depends on these alone.
+    using DrawState = std::tuple<std::string, Blending, Cull, DepthTest, bool, bool>;
+
     std::map<std::string, std::optional<ShaderProgram>> _programs;
+    std::set<DrawState> _prepared;
     std::map<std::weak_ptr<const Mesh>, GeometryBuffer, std::owner_less<>> _meshes;
     std::list<Samples> _samples;
     Framebuffer _shadowMap;
