@@ -105,6 +105,23 @@ Bitmap Bitmap::Resized(Vector2Int size) const {
     return resized;
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(glm::max(_size / 2, 1), _format);
+    const auto at = [&](int x, int y) { return Offset(std::min(x, _size.x - 1), std::min(y, _size.y - 1)); };
+    for (int y = 0; y < half._size.y; ++y) {
+        for (int x = 0; x < half._size.x; ++x) {
+            const std::size_t corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                           at(2 * x + 1, 2 * y + 1)};
+            for (int channel = 0; channel < Channels(); ++channel) {
+                unsigned sum = 2;  // Rounds to the nearest.
+                for (const std::size_t corner : corners) sum += _bytes[corner + channel];
+                half._bytes[half.Offset(x, y) + channel] = static_cast<std::uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
 std::size_t Bitmap::Offset(int x, int y) const {
     if (x < 0 || y < 0 || x >= _size.x || y >= _size.y) {
         throw std::out_of_range(fmt::format("No pixel ({}, {}) in a picture of {} x {}", x, y, _size.x, _size.y));

@@ -41,6 +41,9 @@ public:
 
     Bitmap Resized(Vector2Int size) const;
 
+    /// Half as wide and high, each pixel the rounded mean of four, as OpenGL's own mipmaps are. A side of one stays.
+    Bitmap Halved() const;
+
     bool operator==(const Bitmap&) const = default;
 
 private:

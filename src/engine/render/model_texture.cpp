@@ -105,14 +105,16 @@ void ModelTexture::Describe(TypeBuilder<ModelTexture>& type) {
         });
 }
 
+// The model is drawn at twice the size and halved, which smooths its edges as four samples to a pixel would. A
+// software renderer would compile a shader of its own on each run to resolve samples into a picture.
 unsigned ModelTexture::DeviceName() const {
     if (_uploaded) return _uploaded.Name();
-    const Framebuffer target = Framebuffer::Colors(Size());
+    const Framebuffer target = Framebuffer::ColorsAndDepths(Size() * 2);
     SceneObject& holder = SceneObject::Create("Model");
     holder.SetActive(false);  // Nothing of the model wakes, so the game cannot tell that it was there.
     Log::Guard([&] { DrawModel(model.Instantiate({.parent = &holder}), FromEuler(viewAngles), target); });
     holder.Destroy();
-    _uploaded = UploadTextureWithMipmaps(WithCleanEdges(target.Read()));
+    _uploaded = UploadTextureWithMipmaps(WithCleanEdges(target.Read().Halved()));
     return _uploaded.Name();
 }
 

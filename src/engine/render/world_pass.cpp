@@ -20,6 +20,10 @@ void DrawWorld(DrawList& list, const View& view, const Lighting& lighting, const
 
     list.SortByQueue();
     auto& device = PerRun<Device>();
+    if (target.HasDepths()) {
+        device.Draw(list, pass, target, view.background);
+        return;
+    }
     const Framebuffer& samples = device.SamplesFor(target);
     device.Draw(list, pass, samples, view.background);
     samples.ResolveInto(target);

@@ -214,6 +214,20 @@ TEST_F(RenderTest, AModelFillsItsPictureWithNoDarkFringeAlsoInTheMiddleOfAFrame)
     for (int i = 0; i < texture.size; ++i) ASSERT_GT(picture.Pixel(i, i).r, 0.98f);
 }
 
+TEST_F(RenderTest, AModelsPictureHasSmoothEdges) {
+    LookForward();
+    WriteContent("model.yaml", "MeshRenderer: {mesh: {Sphere: {}}, materials: [{shader: unlit, color: [1, 0, 0]}]}");
+    ModelTexture texture;
+    texture.model = Template<>("model");
+    const Bitmap picture = Graphics::ReadPixels(texture);
+    int partlyCovered = 0;
+    for (int x = 0; x < texture.size; ++x) {
+        const float alpha = picture.Pixel(x, texture.size / 3).a;
+        if (alpha > 0.1f && alpha < 0.9f) ++partlyCovered;
+    }
+    EXPECT_EQ(partlyCovered, 2);  // One at each side of the row.
+}
+
 TEST_F(RenderTest, LoadedModelsHaveTheirPicturesTakenOneForEachDrawnFrameInTheOrderOfLoading) {
     LookForward();
     WriteContent("resources/paint.yaml", "Material: {shader: unlit, color: [0, 0, 1]}");

@@ -7,12 +7,12 @@ namespace {
 
 constexpr GLsizei kSamples = 4;  // The most that every OpenGL ES 3.0 device has.
 
-GlObject AttachSamples(Vector2Int size, GLenum format, GLenum attachment) {
-    GlObject samples(GlObject::Kind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, samples.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, samples.Name());
-    return samples;
+GlObject AttachRenderbuffer(Vector2Int size, GLsizei samples, GLenum format, GLenum attachment) {
+    GlObject buffer(GlObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+    return buffer;
 }
 
 }  // namespace
@@ -28,6 +28,13 @@ Framebuffer Framebuffer::Colors(Vector2Int size) {
     return WithTexture(size, GL_RGBA8, GL_COLOR_ATTACHMENT0);
 }
 
+Framebuffer Framebuffer::ColorsAndDepths(Vector2Int size) {
+    Framebuffer result = Colors(size);
+    result._depths = AttachRenderbuffer(size, 0, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    result.Clear(kClear);
+    return result;
+}
+
 Framebuffer Framebuffer::Depths(Vector2Int size) {
     Framebuffer depths = WithTexture(size, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -38,8 +45,8 @@ Framebuffer Framebuffer::Multisampled(Vector2Int size, bool hasAlpha) {
     Framebuffer result(size, hasAlpha);
     result._framebuffer = GlObject(GlObject::Kind::Framebuffer);
     result.Bind();
-    result._colorSamples = AttachSamples(size, hasAlpha ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
-    result._depthSamples = AttachSamples(size, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    result._colorSamples = AttachRenderbuffer(size, kSamples, hasAlpha ? GL_RGBA8 : GL_RGB8, GL_COLOR_ATTACHMENT0);
+    result._depths = AttachRenderbuffer(size, kSamples, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     return result;
 }
 

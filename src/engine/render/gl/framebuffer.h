@@ -15,6 +15,9 @@ public:
     /// Colours that can be read as a texture.
     static Framebuffer Colors(Vector2Int size);
 
+    /// Colours that can be read as a texture, and depths of their own, to draw a world into without samples.
+    static Framebuffer ColorsAndDepths(Vector2Int size);
+
     /// Depths that can be read by a shadow sampler.
     static Framebuffer Depths(Vector2Int size);
 
@@ -23,6 +26,7 @@ public:
 
     Vector2Int Size() const { return _size; }
     bool HasAlpha() const { return _hasAlpha; }
+    bool HasDepths() const { return static_cast<bool>(_depths); }
     unsigned TextureName() const { return _texture.Name(); }
 
     /// Sends what is drawn from now on here.
@@ -46,7 +50,7 @@ private:
     GlObject _framebuffer;
     GlObject _texture;
     GlObject _colorSamples;
-    GlObject _depthSamples;
+    GlObject _depths;  ///< A renderbuffer, multisampled where the colours are.
 };
 
 }  // namespace Engine
