@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
@@ -18,6 +21,24 @@ namespace {
 constexpr float kFinestTexel = 0.06f;  // World units. Finer would only make the edges harder.
 constexpr float kTexelGrowth = 1.25f;
 constexpr float kMarginTexels = 4;  // The map's rim stays empty, as all that lies beyond it reads the rim.
+
+/// What the shadow map shows. While it stays the same, as it does while nothing moves, the map is not drawn again.
+struct ShadowMapContents {
+    struct Caster {
+        std::shared_ptr<const Mesh> mesh;  ///< Held, so that no other mesh can come to have its address.
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        Matrix4 matrix{};
+        bool twoSided = false;
+
+        bool operator==(const Caster&) const = default;
+    };
+
+    Matrix4 toMap{};
+    std::vector<Caster> casters;
+
+    bool operator==(const ShadowMapContents&) const = default;
+};
 
 /// Gives x and y as the place where a point's shadow meets level ground, and z as its depth below that. Most edges of a
 /// level run along the world's axes; seen so, they follow the rows of the map and their shadows have no steps.
@@ -58,6 +79,7 @@ void DrawShadows(const DrawList& list, const View& view, Quaternion sunRotation,
     Material twoSided("depth");
     twoSided.cull = Cull::Off;
     DrawList casters;
+    ShadowMapContents contents;
     Bounds region = Bounds::Empty();
     for (const DrawList::Draw& draw : list.Draws()) {
         if (!draw.mesh || !draw.style.castsShadow) continue;
@@ -67,7 +89,9 @@ void DrawShadows(const DrawList& list, const View& view, Quaternion sunRotation,
         if (caster.min.x >= caster.max.x || caster.min.y >= caster.max.y) continue;
         region.Include(caster.min);
         region.Include(caster.max);
-        casters.AddCopy(draw, draw.style.material->cull == Cull::Back ? oneSided : twoSided);
+        const bool isTwoSided = draw.style.material->cull != Cull::Back;
+        casters.AddCopy(draw, isTwoSided ? twoSided : oneSided);
+        contents.casters.push_back({draw.mesh, draw.firstIndex, draw.indexCount, draw.style.matrix, isTwoSided});
     }
     if (casters.Draws().empty()) return;
 
@@ -77,7 +101,11 @@ void DrawShadows(const DrawList& list, const View& view, Quaternion sunRotation,
     const Vector2 low = (glm::floor(Vector2(region.min) / texel) - kMarginTexels) * texel;
     const Vector2 high = low + side * texel;
     const Matrix4 toMap = glm::ortho(low.x, high.x, low.y, high.y, region.min.z - 1, region.max.z + 1) * toSun;
-    device.Draw(casters, {.viewProjection = toMap}, device.ShadowMap(), kClear);
+    contents.toMap = toMap;
+    if (ShadowMapContents& shown = PerRun<ShadowMapContents>(); contents != shown) {
+        device.Draw(casters, {.viewProjection = toMap}, device.ShadowMap(), kClear);
+        shown = std::move(contents);
+    }
 
     pass.shadowMatrix = Compose(Vector3(0.5f), {}, Vector3(0.5f)) * toMap;
     pass.shadowTexel = {1 / side, texel, 0, 0};

@@ -143,6 +143,28 @@ TEST_F(RenderTest, ShadowsFallOnGroundAndWaterAndStayPutWhileOtherThingsMove) {
     }
 }
 
+TEST_F(RenderTest, AShadowFollowsItsCasterAndNothingElse) {
+    LookDown();
+    Make("{rotate: [45, 90, 0], Sun: {}}");
+    SceneObject& post =
+        Make("{at: [-3, 3, 0], MeshRenderer: {mesh: {Box: {size: [1, 1, 4]}}, materials: [materials/obstacles]}}");
+    Make("{at: [0, -0.5, 0], MeshRenderer: {mesh: {Box: {size: [12, 1, 12]}}, materials: [{color: [1, 1, 1]}]}}");
+    const Vector3 shaded{0, 0, 0};
+    const Vector3 sunny{0, 0, 4};
+    const float lit = At(Graphics::Screenshot(), sunny).r;
+    const struct {
+        Vector3 postAt;
+        Vector3 dark;
+    } cases[] = {{{-3, 3, 0}, shaded}, {{-3, 3, 4}, sunny}, {{-3, 3, 4}, sunny}, {{-3, 3, 0}, shaded}};
+    for (const auto& [postAt, dark] : cases) {
+        post.GetTransform().SetPosition(postAt);
+        const Bitmap picture = Graphics::Screenshot();
+        const Vector3 light = dark == shaded ? sunny : shaded;
+        EXPECT_LT(At(picture, dark).r, lit - 0.1f) << postAt.z;
+        EXPECT_NEAR(At(picture, light).r, lit, 0.01f) << postAt.z;
+    }
+}
+
 TEST_F(RenderTest, SharedMaterialsAndTheAmbientLightRecolourWhatIsLit) {
     LookDown();
     Make("MeshRenderer: {mesh: {Box: {size: 4}}, materials: [materials/obstacles]}");
