@@ -3,6 +3,7 @@
 #include "ads/monetization_manager.h"
 #include "consent/popup/toggle_button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "golf_test.h"
 
 namespace Game {
@@ -121,6 +122,38 @@ TEST_F(EngagementTest, OneTapDeclinesEverythingForGood) {
     FinishLevel();
     EXPECT_THAT(AdsConsents(), ElementsAre("false", "false"));
     EXPECT_EQ(AnalyticsEventCount(), 0u);
+}
+
+TEST_F(EngagementTest, TheReminderCoversNothingOfTheHomeScreenAtAnyShape) {
+    using Engine::Rect;
+    const auto bounds = [](std::string_view name) {
+        for (const auto* rect : Engine::Scenes::FindAll<Engine::RectTransform>()) {
+            if (rect->Owner().name == name) return rect->WorldBounds();
+        }
+        throw std::runtime_error("Nothing is named " + std::string(name));
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    StartInEurope();
+    Tap("Decline");
+    for (const Engine::Vector2Int& size : {Engine::Vector2Int{540, 960}, {540, 1170}, {720, 960}}) {
+        options.screenSize = size;
+        StartInEurope();
+        ASSERT_THAT(Buttons(), IsSupersetOf({"Review", "Later"}));
+        const Rect reminder = bounds("ReminderPage");
+        EXPECT_TRUE(reminder.min.x >= 0 && reminder.min.y >= 0 && reminder.max.x <= size.x && reminder.max.y <= size.y);
+        // The hand pulls back and lets go in a loop of 2.2 seconds.
+        for (int frame = 0; frame < 140; ++frame) {
+            for (const char* shown : {"Modes", "Shop", "Hand", "Touch", "Pull", "Caption"}) {
+                ASSERT_FALSE(overlap(reminder, bounds(shown))) << shown << " at " << size.x << " x " << size.y;
+            }
+            RunFrames();
+        }
+        StartOn("reward_01");
+        Wait(1);
+        EXPECT_FALSE(overlap(bounds("ReminderPage"), bounds("BallCounter"))) << size.x << " x " << size.y;
+    }
 }
 
 TEST_F(EngagementTest, ALaterChangeCountsAtOnceForAnalyticsAndFromTheNextStartForAds) {

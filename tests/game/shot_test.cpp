@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/input/touch.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/image.h"
@@ -5,6 +6,8 @@
 #include "game/camera/camera_controller.h"
 #include "game/gameplay/aim_indicator.h"
 #include "game/gameplay/collectible.h"
+#include "game/gameplay/hole_controller.h"
+#include "game/ui/in_game_menu.h"
 #include "golf_test.h"
 
 namespace Game {
@@ -77,6 +80,44 @@ TEST_F(ShotTest, ABallThatHasBeenShotCannotBeShotAgain) {
     Shoot(kTooSoft);
     Golfer::Shoot(kIntoTheCup);
     EXPECT_LT(glm::length(Velocity()), 1);
+}
+
+TEST_F(ShotTest, AResetAroundTheDropIntoTheCupEitherResetsOrLeavesTheBallInTheCup) {
+    StartOnPlainCourse();
+    WaitUntilReady();
+    Golfer::Shoot(kIntoTheCup);
+    const RectTransform& reset = The<UI::InGameMenu>().resetButtonAnimator->Owner().RequireComponent<RectTransform>();
+    Vector2 button;
+    int dropFrame = 0;  // Counted from that of the shot.
+    while (Ball().IsTraveling) {
+        ASSERT_LT(++dropFrame, kLongestShotSeconds * kFramesPerSecond);
+        RunFrames();
+        if (dropFrame == kFramesPerSecond / 2) button = reset.WorldBounds().Center();
+    }
+    const Vector3 cup = The<HoleController>().GetTransform().Position();
+
+    // The frame in which the finger lifts from the button, from that of the drop. Input comes first in a frame.
+    const struct {
+        int offset;
+        bool wins;
+    } cases[] = {{-3, false}, {-2, false}, {-1, false}, {0, false}, {1, true}, {2, true}, {3, true}};
+    for (const auto& press : cases) {
+        StartOnPlainCourse();
+        WaitUntilReady();
+        Golfer::Shoot(kIntoTheCup);
+        RunFrames(dropFrame + press.offset - 2);
+        Touch::QueueDown(button);
+        RunFrames();
+        Touch::QueueUp(button);
+        for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame) {
+            RunFrames();
+            if (State() != GameStates::EndWin) continue;
+            const Vector3 ball = Ball().GetTransform().Position();
+            ASSERT_LT(glm::distance(Vector2(ball.x, ball.z), Vector2(cup.x, cup.z)), 0.75f) << press.offset;
+        }
+        EXPECT_EQ(State(), press.wins ? GameStates::EndWin : GameStates::InGame) << press.offset;
+        if (!press.wins) EXPECT_TRUE(BallIsAtTheStart()) << press.offset;
+    }
 }
 
 TEST_F(ShotTest, EveryWayOffTheCourseEndsInTheWaterAndBringsTheBallBack) {

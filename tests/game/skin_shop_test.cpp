@@ -175,7 +175,7 @@ TEST_F(SkinShopTest, EachTypeOfCellUnlocksByTouch) {
     Tap("baseball");
     Wait(1);
     EXPECT_TRUE(Shop().IsItemUnlocked("baseball"));
-    EXPECT_EQ(Outbox("browser").at(0)["url"].Value(), "http://www.dravix.example");
+    EXPECT_EQ(Outbox("browser").at(0)["url"].Value(), "https://www.dravix.example");
 
     TurnPage();
     EXPECT_EQ(Shop().GetCurrentPageIndex(), 1);

@@ -91,7 +91,7 @@ void PlayerController::OnEnable() {
     Listen(Touch::FingerUp(), &PlayerController::OnFingerUp);
     Listen(events.OnBallEnteredLoseTrigger, &PlayerController::OnBallEnteredLoseTrigger);
     Listen(events.OnWinCurrentLevel, &PlayerController::OnWinCurrentLevel);
-    Listen(events.OnClickedResetButton, &PlayerController::ResetBallInNextFrame);
+    Listen(events.OnClickedResetButton, &PlayerController::OnClickedResetButton);
     Listen(events.OnClickedTapToContinueEndGame, &PlayerController::HideBall);
     Listen(events.OnLoadedLevel, &PlayerController::OnLoadedLevel);
     Listen(events.OnLoadedLevelFinishedTransition, &PlayerController::ResetBallInNextFrame);
@@ -143,6 +143,13 @@ void PlayerController::OnLoadedLevel(const Ref<LevelController>& /*level*/, bool
 void PlayerController::OnBallEnteredLoseTrigger() {
     ++BallFallCount;
     ResetBall();
+}
+
+void PlayerController::OnClickedResetButton() {
+    // The ball stops at once: were it still under way, it could drop into the cup before it is put back.
+    ball->IsTraveling = false;
+    ball->StopPhysics();
+    ResetBallInNextFrame();
 }
 
 void PlayerController::OnWinCurrentLevel(bool customAnalytics) {

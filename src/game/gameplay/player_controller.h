@@ -51,6 +51,7 @@ private:
     void OnFingerUp(const Engine::Finger& finger);
     void OnLoadedLevel(const Engine::Ref<LevelController>& level, bool immediate);
     void OnBallEnteredLoseTrigger();
+    void OnClickedResetButton();
     void OnWinCurrentLevel(bool customAnalytics);
 
     void StartLevel();

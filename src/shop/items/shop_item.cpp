@@ -59,7 +59,7 @@ Promise<bool> ShopItem::WatchRewarded(std::function<void()> onSuccess) const {
 
 void ShopItem::OpenSocial() const {
     const auto pages = Resources::LoadOrDefault<ShopSocialPages>("Shop/SocialPages");
-    Service<Platform::Browser>().OpenUrl("http://" + pages->AddressOf(socialNetwork));
+    Service<Platform::Browser>().OpenUrl("https://" + pages->AddressOf(socialNetwork));
 }
 
 Promise<bool> ShopItem::BuyProduct(const std::string& /*bundle*/) {
