@@ -120,17 +120,22 @@ TEST_F(RewardLevelTest, TheNextOneOpensWithThreeBallsAgain) {
     EXPECT_THAT(Buttons(), Contains("NoThanks"));
 }
 
-TEST_F(RewardLevelTest, QuittingForfeitsItButBeingKilledDoesNot) {
+TEST_F(RewardLevelTest, QuittingForfeitsIt) {
     ShootAndReset();
-    Kill();
-    Start();
-    EXPECT_THAT(Level(), testing::StartsWith("reward_"));
-    Wait(1);
-    EXPECT_EQ(BallIcons(), 3);
-    MissThreeTimes();
-    EXPECT_THAT(Buttons(), Contains("NoThanks"));
     Start();
     EXPECT_EQ(Level(), "classic_06");
+}
+
+TEST_F(RewardLevelTest, BeingKilledForfeitsItWithTheCoinsItHasPaid) {
+    const int paid = LevelManager::CurrentLevel()->Holes.front()->CoinAmount();
+    Shoot(kIntoTheCup);
+    ASSERT_EQ(InventoryManager::CoinAmount(), paid);
+    SetFocus(false);
+    Kill();
+    Start();
+    EXPECT_EQ(Level(), "classic_06");
+    EXPECT_FALSE(Classic().IsPlayingRewardLevel());
+    EXPECT_EQ(InventoryManager::CoinAmount(), paid);
 }
 
 TEST_F(RewardLevelTest, AChangeOfModeForfeitsIt) {

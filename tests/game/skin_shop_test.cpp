@@ -16,6 +16,7 @@
 #include "golf_test.h"
 #include "shell/core/ui/ui_rotator.h"
 #include "shop/views/category_scroll_view_manager.h"
+#include "shop/views/shop_item_ui.h"
 
 namespace Game {
 namespace {
@@ -225,6 +226,44 @@ TEST_F(SkinShopTest, ARouletteThatIsCutShortStillPays) {
         EXPECT_THAT(Buttons(), Contains("CloseShop"));
         Wait(5);
         EXPECT_EQ(Owned(), owned + 1);
+    }
+}
+
+TEST_F(SkinShopTest, ARouletteKilledAtAnyMomentHasGivenOneSkinForItsPrice) {
+    const auto rolling = [] {
+        return std::ranges::any_of(Scenes::FindAll<Dravix::Shop::UnlockRandomItemButton>(),
+                                   &Dravix::Shop::UnlockRandomItemButton::IsRolling);
+    };
+    // The cells that show their skin as owned or worn.
+    const auto shownOwned = [] {
+        return std::ranges::count_if(Scenes::FindAll<Dravix::Shop::ShopItemUI>(), [](const auto* cell) {
+            return cell->UnlockedUIHolder->IsActive() || cell->SelectedUIHolder->IsActive();
+        });
+    };
+    StartInShop(10'000);
+    for (const bool byAd : {false, true}) {
+        for (const double moment : {2.5, 1.5, 0.3, 0.0}) {  // The last turn of all has one skin left to draw.
+            SCOPED_TRACE(testing::Message() << moment << " s into the roulette, by ad: " << byAd);
+            const int owned = Owned();
+            const int coins = Coins();
+            const int price = byAd ? 0 : The<UnlockRandomItemCoins>().SkinPrice();
+            const auto shown = shownOwned();
+            if (byAd) {
+                Tap("FreeRandomSkin");
+                Wait(4);
+                Tap("CloseAd");
+            } else {
+                Tap("BuySkin");
+            }
+            Wait(moment);
+            ASSERT_TRUE(rolling());
+            EXPECT_EQ(shownOwned(), shown) << "The prize shows before the end";
+            Kill();
+            Start();
+            EXPECT_EQ(Owned(), owned + 1);
+            EXPECT_EQ(Coins(), coins - price);
+            OpenShop();
+        }
     }
 }
 

@@ -197,17 +197,19 @@ TEST_F(ShopTest, TheRouletteDrawsFromTheShownPageAndNeverEndsOnTheLastLight) {
     EXPECT_FALSE(IsLit(lastLit));
 }
 
-TEST_F(ShopTest, WithNoStepsTheRouletteUnlocksAfterItsFirstWaitWithoutALight) {
+TEST_F(ShopTest, WithNoStepsTheRouletteShowsItsPrizeAfterItsFirstWaitWithoutALight) {
     Open();
     UnlockRandomItemButton& roulette = *Scenes::Find<UnlockRandomItemButton>();
     roulette.nbRepeat = 0;
     roulette.Onclick();
+    EXPECT_EQ(shop->GetNbUnlockedItems(), 4) << "The prize is kept from the start";
+    const std::string prize = shop->GetItem("red")->IsUnlocked() ? "red" : "blue";
     RunSeconds(0.3);
     EXPECT_FALSE(IsLit("red") || IsLit("blue"));
-    EXPECT_EQ(shop->GetNbUnlockedItems(), 3);
+    EXPECT_TRUE(shop->GetItem(prize)->GetShopItemUi()->LockedUIHolder->IsActive());
     RunSeconds(0.2);
     EXPECT_FALSE(roulette.IsRolling());
-    EXPECT_EQ(shop->GetNbUnlockedItems(), 4);
+    EXPECT_FALSE(shop->GetItem(prize)->GetShopItemUi()->LockedUIHolder->IsActive());
 }
 
 TEST_F(ShopTest, OnOnePageForAllTheRouletteStillDrawsByThePageIndexShown) {

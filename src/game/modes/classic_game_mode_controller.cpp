@@ -71,6 +71,9 @@ void ClassicGameModeController::InitializeLevel(LevelController& level) {
     GameModeController::InitializeLevel(level);
     _playingRewardLevel = IsSpecialRewardLevel();
     if (!_playingRewardLevel) return;
+    // Neither the balls nor the paid holes are stored, so the next run, however this one ends, plays the regular
+    // level: one that has been killed would otherwise offer this one again, and pay its holes twice.
+    SetLastSpecialLevelIndex(LevelIndex());
 
     specialLevelData = {.startDateTime = Time::Now()};
     OfferSkin(level);

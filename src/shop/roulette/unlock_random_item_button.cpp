@@ -40,19 +40,20 @@ void UnlockRandomItemButton::Onclick() {
     if (IsActiveAndEnabled()) {
         StartRoutine(UnlockRandomAnimation(std::move(candidates), {}));
     } else {  // An ad has paid after the shop was closed.
-        _roll = Roll{std::move(candidates), {}};
+        Draw(candidates, {});
         Finish();
     }
 }
 
 Routine UnlockRandomItemButton::UnlockRandomAnimation(Cells items, std::function<void()> onFinished) {
-    _roll = Roll{items, std::move(onFinished)};
+    Draw(items, std::move(onFinished));
     SetShopInteractable(false);
     if (items.size() == 1) Light(items.front());
+    const Cells lights = LightsBefore(items, _roll->prize);
     float wait = startDelay;
     co_await Seconds(wait);
-    for (int step = 0; items.size() > 1 && step < nbRepeat; ++step) {
-        Light(GetNextRandom(items, _roll->lit));
+    for (const Cell& cell : lights) {
+        Light(cell);
         wait -= delayChange;
         co_await Seconds(wait);
     }
@@ -93,6 +94,25 @@ ShopController& UnlockRandomItemButton::Shop() const {
     return *_shop;
 }
 
+void UnlockRandomItemButton::Draw(const Cells& candidates, std::function<void()> onFinished) {
+    Cell prize = GetNextRandom(candidates, nullptr);
+    if (prize) prize->ShowAsLocked(true);
+    if (prize && !prize->UnlockItem(false)) {
+        prize->ShowAsLocked(false);
+        prize = nullptr;
+    }
+    _roll =
+        Roll{.prize = prize, .selects = autoSelectItem || candidates.size() == 1, .onFinished = std::move(onFinished)};
+}
+
+UnlockRandomItemButton::Cells UnlockRandomItemButton::LightsBefore(const Cells& candidates, const Cell& prize) const {
+    if (candidates.size() < 2) return {};
+    Cells lights(std::max(0, nbRepeat));
+    Cell next = prize;
+    for (auto light = lights.rbegin(); light != lights.rend(); ++light) next = *light = GetNextRandom(candidates, next);
+    return lights;
+}
+
 void UnlockRandomItemButton::Light(const Cell& cell) {
     if (_roll->lit) _roll->lit->EnableRandomAnimationIndicator(false);
     _roll->lit = cell;
@@ -106,17 +126,12 @@ void UnlockRandomItemButton::CutShort() {
 }
 
 void UnlockRandomItemButton::Finish() {
-    const Cell last = _roll->lit;
     Light(nullptr);
-    Roll roll = *std::exchange(_roll, std::nullopt);
+    const Roll roll = *std::exchange(_roll, std::nullopt);
     SetShopInteractable(true);
-
-    const bool selects = autoSelectItem || roll.candidates.size() == 1;
-    // An item that has been unlocked in another way meanwhile would be no prize.
-    std::erase_if(roll.candidates, [](const Cell& cell) { return !cell || cell->Item()->IsUnlocked(); });
-    if (const Cell winner = GetNextRandom(roll.candidates, last)) {
-        winner->UnlockItem(false);
-        if (selects) winner->SelectItem();
+    if (roll.prize) {
+        roll.prize->ShowAsLocked(false);
+        if (roll.selects) roll.prize->SelectItem();
     }
     UpdateButtonState();
     if (roll.onFinished) roll.onFinished();

@@ -16,7 +16,9 @@ class ShopController;
 class ShopItemUI;
 
 /// Unlocks one locked item of the page that is shown, by a roulette: their cells light up ever faster, while the shop
-/// takes no input. A roulette that is cut short finishes at once, as it may have been paid for.
+/// takes no input. The prize is drawn and stored as the roulette begins, in the frame that pays for it, and its cell
+/// shows it only at the end: a run that is killed meanwhile has the item it paid for. A roulette that is cut short
+/// finishes at once.
 class UnlockRandomItemButton : public Engine::Component {
 public:
     using Cell = Engine::Ref<ShopItemUI>;
@@ -48,12 +50,17 @@ protected:
 
 private:
     struct Roll {
-        Cells candidates;
+        Cell prize;  ///< Unlocked already, and still shown as locked. Null when nothing could be unlocked.
+        bool selects = false;
         std::function<void()> onFinished;
         Cell lit = {};
     };
 
     ShopController& Shop() const;
+    /// Draws the prize from `candidates` and unlocks it.
+    void Draw(const Cells& candidates, std::function<void()> onFinished);
+    /// The cells to light, in order: each differs from the next, and the last from the prize.
+    Cells LightsBefore(const Cells& candidates, const Cell& prize) const;
     void Light(const Cell& cell);
     void CutShort();
     void Finish();

@@ -71,6 +71,8 @@ public:
     virtual void EnableRandomAnimationIndicator(bool enable);
 
     virtual void UpdateUI();
+    /// While set, the cell shows its item as locked, whatever it is: a roulette hides its prize so until its end.
+    void ShowAsLocked(bool asLocked);
     virtual void AutoSetUIForState(ShopItemStatus itemStatus);
     /// Shows its item in these, which need not be its own.
     virtual void SetUIForState(ShopItemStatus itemStatus, const Engine::Ref<Engine::Image>& image,
@@ -86,6 +88,7 @@ private:
     void ShowHolders(const ShopItem& item, ShopItemStatus status) const;
 
     Engine::Ref<ShopItem> _item;
+    bool _showsAsLocked = false;
     mutable Engine::Ref<ShopController> _shopController;
 };
 
