@@ -14,6 +14,8 @@ namespace Dravix::Shop {
 namespace {
 
 using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using Testing::IsColor;
 
 class PreviewTest : public Testing::DrawingTest {
@@ -24,6 +26,15 @@ protected:
                      "MeshRenderer: {mesh: {Box: {size: 2}}, materials: [{shader: unlit, color: [1, 0, 0]}]}");
         Make("Camera: {backgroundColor: [0, 0, 1]}");
         controller = &Renderer3DController::GetOrCreate3DRenderer("Previews", true, false, false);
+    }
+
+    /// A green stand with a place on its top for an item.
+    void WriteStand() {
+        Shop::RegisterTypes();
+        WriteContent("stand.yaml", R"(
+MeshRenderer: {mesh: {Box: {size: 2}}, materials: [{shader: unlit, color: [0, 1, 0]}]}
+Shop3DItemContainer: {holder: Top}
+children: [{name: Top, at: [0, 2, 0]}])");
     }
 
     RawImage& MakeImage() {
@@ -44,11 +55,7 @@ TEST_F(PreviewTest, DrawsAnObjectIntoAnImageOnATransparentGround) {
 }
 
 TEST_F(PreviewTest, DrawsA3DItemOnItsContainerAndDestroysThemTogether) {
-    Shop::RegisterTypes();
-    WriteContent("stand.yaml", R"(
-MeshRenderer: {mesh: {Box: {size: 2}}, materials: [{shader: unlit, color: [0, 1, 0]}]}
-Shop3DItemContainer: {holder: Top}
-children: [{name: Top, at: [0, 2, 0]}])");
+    WriteStand();
     const ShopItem3D item("cube", "Cube", red, {0, 0, -10});
     auto& previews = ShopRendererController::GetOrCreateRenderer("Items", true, true, false);
     const auto renderer =
@@ -64,6 +71,37 @@ children: [{name: Top, at: [0, 2, 0]}])");
     previews.StopRendering(item.id, image);
     RunFrames();
     EXPECT_FALSE(renderer->container || renderer->object3D);
+}
+
+/// Fails wherever its object is asked for.
+struct BrokenRenderer final : RenderObjectData {
+    using RenderObjectData::RenderObjectData;
+    Ref<SceneObject> rootObject() const override { throw std::runtime_error("no object"); }
+};
+
+TEST_F(PreviewTest, AContainerAloneIsDrawnAndTurnedAndAFailingRendererCostsTheOthersNothing) {
+    WriteStand();
+    auto& previews = ShopRendererController::GetOrCreateRenderer("Items", true, false, false);
+    previews.forceObjectRotationOnEverySnap = true;
+    const auto settings = std::make_shared<CameraSettings>();
+    settings->Item3DRotation = {0, 45, 0};
+    const auto stand = previews.SubCreateRendererFor(std::make_shared<ShopSpecificRenderItem>("a", previews),
+                                                     {{}, Template<Shop3DItemContainer>("stand")}, settings);
+    RawImage& image = MakeImage();
+    previews.StartRendering("a", image);
+    const auto broken = std::make_shared<BrokenRenderer>("b", previews);
+    previews.AddRenderer(broken);
+    broken->enabled = true;
+    broken->CreateRenderTextureIfNeeded(Vector2(8));
+    const auto box = previews.GetOrCreateRendererFor("c", red, Vector2(64));
+
+    Transform& turned = stand->container->Owner().GetTransform();
+    turned.SetEulerAngles({0, 90, 0});
+    RunFrames();
+    EXPECT_THAT(Graphics::Screenshot().Pixel(270, 480), IsColor({0, 1, 0, 1}));
+    EXPECT_NEAR(turned.EulerAngles().y, 45, 1e-3);
+    EXPECT_TRUE(box->alreadyRendered);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no object")));
 }
 
 TEST_F(PreviewTest, ObjectsLineUpAndTexturesOnlyGrow) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
@@ -217,7 +218,9 @@ void Renderer3DController::ForceRender(const Renderer& renderer) {
     camera.targetTexture = renderer->renderTexture;
     renderer->cameraSettings->SetupCamera(camera);
     if (!std::exchange(renderer->alreadyRendered, true) || forceObjectRotationOnEverySnap) {
-        renderer->object3D->GetTransform().SetEulerAngles(renderer->cameraSettings->Item3DRotation);
+        // A renderer may show a container alone.
+        const Ref<SceneObject> turned = renderer->object3D ? renderer->object3D : renderer->rootObject();
+        turned->GetTransform().SetEulerAngles(renderer->cameraSettings->Item3DRotation);
     }
     camera.Render();
 }
@@ -246,7 +249,12 @@ void Renderer3DController::OnWake() {
 
 void Renderer3DController::OnLateUpdate() {
     if (!ready) return;
-    for (const Renderer& renderer : GetActiveRenderers()) ForceRender(renderer);
+    // A renderer that fails is logged, and costs the others nothing.
+    for (const Renderer& renderer : GetAllRenderers()) {
+        Log::Guard([&] {
+            if (renderer->IsReadyToRender(CheckIfRawImageIsVisibleOnScreen)) ForceRender(renderer);
+        });
+    }
 }
 
 void Renderer3DController::Display(const Renderer& renderer, RawImage& rawImage) {

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/bitmap_texture.h"
 #include "shell/core/json/json_extensions.h"
@@ -85,7 +87,7 @@ TEST(JSONWrite, NumbersHaveFifteenDigitsAndReadBack) {
         {-1e15, "-1E+15"},
         {0.00001, "1E-05"},
         {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
-        {-std::numeric_limits<double>::infinity(), "-Infinity"},
+        {-std::numeric_limits<double>::infinity(), R"("-Infinity")"},
     };
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(JSONNode(number).ToString(), text);
@@ -97,7 +99,36 @@ TEST(JSONWrite, IndentsAllButInlineContainersAndEscapesLittle) {
     const JSONObject object = Object(R"({"k":1,"list":[2],"flat":[{"a":3}]})");
     object["flat"].AsArray().SetInline(true);
     EXPECT_EQ(Indented(object), "{\n  \"k\" : 1,\n  \"list\" : [\n    2\n  ],\n  \"flat\" : [{\"a\":3}]\n}");
-    EXPECT_EQ(JSONNode::Escape("é/\x01\n\""), "é/\x01\\n\\\"");
+    EXPECT_EQ(JSONNode::Escape("é/\x01\n\""), "é/\\u0001\\n\\\"");
+}
+
+TEST(JSONWrite, AStrictReaderTakesEveryTextAndNumber) {
+    std::string controls;
+    for (char c = 0; c < 0x20; ++c) controls += c;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const JSONObject object{{"controls", controls},
+                            {"broken", "\x80|\xC0\xAF|\xED\xA0\x80|\xE2\x82|\xF0"},
+                            {"kept", "é/\uFFFD\x7F"},
+                            {controls, 1},
+                            {"nan", std::numeric_limits<double>::quiet_NaN()},
+                            {"infinities", JSONArray::Of({kInfinity, -kInfinity})}};
+    const std::string text = object.ToString();
+    EXPECT_THAT(text, testing::HasSubstr("\"kept\":\"é/\uFFFD\x7F\""));
+
+    const nlohmann::json strict = nlohmann::json::parse(text);
+    EXPECT_EQ(strict["controls"], controls);
+    EXPECT_EQ(strict["broken"], "\uFFFD|\uFFFD|\uFFFD|\uFFFD|\uFFFD");
+    EXPECT_EQ(strict[controls], 1);
+    EXPECT_EQ(strict["nan"], "NaN");
+    EXPECT_EQ(strict["infinities"], nlohmann::json::parse(R"(["Infinity", "-Infinity"])"));
+
+    const JSONObject back = Object(text);
+    EXPECT_EQ(back["controls"].Value(), controls);
+    EXPECT_EQ(back[controls].ToInt(), 1);
+    EXPECT_TRUE(std::isnan(back["nan"].ToDouble()));
+    EXPECT_EQ(back["infinities"][0].ToDouble(), kInfinity);
+    EXPECT_EQ(back["infinities"][1].ToDouble(), -kInfinity);
+    EXPECT_EQ(back.ToString(), text);
 }
 
 TEST(JSONNodes, AddDropsEmptyTextsThatAssignmentKeeps) {

@@ -100,8 +100,14 @@ TEST_F(ReflectionTest, ASnapshotKeepsItsType) {
     EXPECT_THROW(snapshot.SetValue(std::int64_t{6}), std::bad_any_cast);
     EXPECT_EQ(snapshot.GetValue<int>(), 5);
     EXPECT_EQ(snapshot.GetValue<std::string>(), std::nullopt);
-    EXPECT_THAT(TakeErrors(), ElementsAre("[shop]: Data is of type \"Int32\" and the requested type is \"String\"... "
-                                          "returning default(Int32)"));
+    const ClassFieldsData owner("owner", Ref<SceneObject>(), ValueTypeOf<Ref<SceneObject>>());
+    EXPECT_EQ(owner.GetValue<std::vector<Ref<Transform>>>(), std::nullopt);
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre("[shop]: Data is of type \"Int32\" and the requested type is \"String\"... "
+                    "returning default(Int32)",
+                    "[shop]: Data is of type \"Engine.Ref<Engine.SceneObject>\" and the requested type is "
+                    "\"List<Engine.Ref<Engine.Transform>>\"... returning default(Engine.Ref<Engine.SceneObject>)"));
 }
 
 TEST_F(ReflectionTest, FindsTypesByTheirBases) {

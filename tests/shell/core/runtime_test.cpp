@@ -86,7 +86,12 @@ TEST_F(ShellRuntimeTest, APersistentSingletonIsFoundAndKeptUntilItIsDestroyed) {
 }
 
 TEST_F(ShellRuntimeTest, APersistentSingletonIsMadeWhenMissingAndReportsADouble) {
-    EXPECT_EQ(Butler::Instance()->Name(), "~Dravix.Shell.Butler");
+    const Engine::Ref<Butler> made = Butler::Instance();
+    EXPECT_EQ(made->Name(), "~Dravix.Shell.Butler");
+    EXPECT_EQ(Butler::Instance(), made);
+    EXPECT_THAT(TakeInfos(), ElementsAre("[PersistentSingleton] An instance of Dravix.Shell.Butler is needed in the "
+                                         "scene, so '~Dravix.Shell.Butler (Engine.SceneObject)' was created with "
+                                         "KeepAcrossScenes."));
     Restart();
     Make("{name: First, Butler: , children: [{Butler: }]}");
     EXPECT_EQ(Butler::Instance()->Name(), "First");

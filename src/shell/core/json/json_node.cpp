@@ -219,7 +219,12 @@ std::string JSONNode::AsString() const {
 std::string JSONNode::Value() const {
     if (const auto* text = std::get_if<std::string>(&_content)) return *text;
     std::string text;
-    if (!IsNullLike()) WriteToStringBuilder(text, 0, 0, JSON_TEXTMODE::Compact);
+    // The writer puts a number that is not finite between quotes; its value has none.
+    if (const auto* number = std::get_if<double>(&_content)) {
+        AppendJSONNumber(text, *number);
+    } else if (!IsNullLike()) {
+        WriteToStringBuilder(text, 0, 0, JSON_TEXTMODE::Compact);
+    }
     return text;
 }
 

@@ -76,7 +76,8 @@ public:
     template <class T>
     static JSONNode FromObject(const T& value);
 
-    /// The text as it stands between the quotes of a JSON string.
+    /// The text as it stands between the quotes of a JSON string. Control characters are escaped, what is no UTF-8
+    /// becomes U+FFFD, and all else, "/" and letters beyond ASCII too, is kept as it is.
     static std::string Escape(std::string_view text);
 
     /// None, a null or a placeholder: the same as `== nullptr`.

@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "engine/core/utf8.h"
 #include "shell/core/json/json.h"
 #include "shell/core/json/json_scalars.h"
 #include "shell/core/text/ascii.h"
@@ -7,21 +8,12 @@
 namespace Dravix::Shell {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xfffd;
-
 bool IsHighSurrogate(char32_t unit) {
     return unit >= 0xd800 && unit < 0xdc00;
 }
 
 bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xdc00 && unit < 0xe000;
-}
-
-void AppendUtf8(std::string& text, char32_t code) {
-    constexpr unsigned char kLeadBits[] = {0x00, 0xc0, 0xe0, 0xf0};
-    int following = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-    text += static_cast<char>(kLeadBits[following] | code >> (6 * following));
-    while (following-- > 0) text += static_cast<char>(0x80 | (code >> (6 * following) & 0x3f));
 }
 
 /// The four hexadecimal digits at the start of the text.
@@ -130,7 +122,7 @@ private:
             case 'b': _token += '\b'; break;
             case 'f': _token += '\f'; break;
             case 'n': _token += '\n'; break;
-            case 'u': AppendUtf8(_token, ReadCodePoint()); break;
+            case 'u': Engine::AppendUtf8(_token, ReadCodePoint()); break;
             default: _token += c;
         }
     }
@@ -145,7 +137,7 @@ private:
                 return 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00);
             }
         }
-        return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacementCharacter : unit;
+        return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? Engine::kReplacementCharacter : unit;
     }
 
     std::string_view _rest;

@@ -26,7 +26,7 @@ std::string ClassFieldsData::ToString() const {
 void ClassFieldsData::LogMismatch(const std::type_info& requested) const {
     ShellLog::LogError(LogSource::Shop,
                        fmt::format(R"(Data is of type "{0}" and the requested type is "{1}"... returning default({0}))",
-                                   ShortName(_type->id), ShortName(requested)));
+                                   FullName(_type->id), FullName(requested)));
 }
 
 }  // namespace Dravix::Shell

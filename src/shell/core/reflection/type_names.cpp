@@ -22,7 +22,8 @@ std::size_t ArgumentLength(std::string_view arguments) {
     return arguments.size();
 }
 
-std::string Shorten(std::string_view name) {
+/// Without namespaces unless they are kept. The language's own types and lists have one name either way.
+std::string Named(std::string_view name, bool keepNamespaces) {
     const std::pair<const std::type_info&, const char*> wellKnown[] = {
         {typeid(void), "Void"},       {typeid(bool), "Boolean"},       {typeid(int), "Int32"},
         {typeid(unsigned), "UInt32"}, {typeid(std::int64_t), "Int64"}, {typeid(float), "Single"},
@@ -33,25 +34,30 @@ std::string Shorten(std::string_view name) {
     for (const auto& [type, shortName] : wellKnown) {
         if (name == DottedName(type)) return shortName;
     }
-    if (!name.ends_with('>')) return std::string(name.substr(name.rfind('.') + 1));
+    if (!name.ends_with('>')) return std::string(keepNamespaces ? name : name.substr(name.rfind('.') + 1));
 
     const std::string_view generic = name.substr(0, name.find('<'));
     std::string_view rest = name.substr(generic.size() + 1);
     std::string arguments;
     while (!rest.empty()) {
         const std::size_t length = ArgumentLength(rest);
+        const std::string argument = Named(rest.substr(0, length), keepNamespaces);
         // A list's second argument is only its allocator.
-        if (generic == "std.vector") return "List<" + Shorten(rest.substr(0, length)) + ">";
-        arguments += (arguments.empty() ? "" : ", ") + Shorten(rest.substr(0, length));
+        if (generic == "std.vector") return "List<" + argument + ">";
+        arguments += (arguments.empty() ? "" : ", ") + argument;
         rest.remove_prefix(std::min(length + 1, rest.size()));
     }
-    return Shorten(generic) + "<" + arguments + ">";
+    return Named(generic, keepNamespaces) + "<" + arguments + ">";
 }
 
 }  // namespace
 
 std::string ShortName(const std::type_info& type) {
-    return Shorten(DottedName(type));
+    return Named(DottedName(type), false);
+}
+
+std::string FullName(const std::type_info& type) {
+    return Named(DottedName(type), true);
 }
 
 }  // namespace Dravix::Shell

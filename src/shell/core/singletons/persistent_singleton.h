@@ -7,6 +7,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/type_name.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/reflect/value_text.h"
 #include "engine/scene/scenes.h"
 
 namespace Dravix::Shell {
@@ -69,7 +70,7 @@ private:
             object.KeepAcrossScenes();
             object.AddComponent(component);
             Engine::Log::Info("[PersistentSingleton] An instance of " + FullName() + " is needed in the scene, so '" +
-                              object.name + "' was created with KeepAcrossScenes.");
+                              Engine::TextOf(object) + "' was created with KeepAcrossScenes.");
         }
     }
 };
