@@ -26,6 +26,15 @@ TEST_F(LevelsTest, EveryLevelIsWonByItsStoredShots) {
     }
 }
 
+TEST_F(LevelsTest, AStoredShotWinsOnAScreenOfAnySize) {
+    for (const Engine::Vector2Int& size : {Engine::Vector2Int(270, 480), {1080, 1920}, {720, 960}}) {
+        SCOPED_TRACE(size.x);
+        options.screenSize = size;
+        StartOn("classic_02");
+        EXPECT_NO_THROW(FinishLevel());
+    }
+}
+
 TEST_F(LevelsTest, ALevelCanBePlayedInAnotherMode) {
     StartOn("star_01", Game::GameMode::Classic);
     EXPECT_EQ(Level(), "star_01");

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/input/touch.h"
 #include "engine/physics/rigid_body.h"
@@ -49,6 +51,21 @@ TEST_F(ShotTest, TheBallFliesAgainstTheDragAsTheCameraSeesIt) {
         EXPECT_NEAR(Velocity().x, shot.velocity.x, 0.05) << shot.drag.y;
         EXPECT_NEAR(Velocity().z, shot.velocity.z, 0.05) << shot.drag.y;
         Tap("Reset");
+    }
+}
+
+TEST_F(ShotTest, TheSameShareOfTheScreenPlaysTheSameShotAtAnySize) {
+    constexpr Vector2 kShortOfTheCup{-36, -108};  // On a screen 960 high.
+    std::optional<Vector3> firstRest;
+    for (const Vector2Int& size : {Vector2Int(540, 960), {270, 480}, {720, 1280}, {1080, 1920}}) {
+        options.screenSize = size;
+        StartOn("classic_01");
+        Shoot(kShortOfTheCup * (static_cast<float>(size.y) / PlayerController::kReferenceScreenHeight));
+        ASSERT_EQ(State(), GameStates::InGame);
+        ASSERT_FALSE(BallIsAtTheStart());
+        const Vector3 rest = Ball().GetTransform().Position();
+        if (!firstRest) firstRest = rest;
+        EXPECT_LT(glm::distance(rest, *firstRest), 0.05f) << size.x << " x " << size.y;
     }
 }
 

@@ -114,7 +114,8 @@ void Golfer::Solve(int shotNumber) {
     }
     const StoredShot& shot = shots[shotNumber];
     RunFrames(NextMoment(shot, LevelAge()) - LevelAge());
-    Shoot(shot.drag);
+    const float scale = static_cast<float>(App::ScreenSize().y) / PlayerController::kReferenceScreenHeight;
+    Shoot(Vector2(shot.drag) * scale);
 }
 
 void Golfer::FollowShot(const std::function<bool()>& giveUp) {

@@ -41,7 +41,8 @@ public:
     /// Waits until a touch would be accepted and the camera and the ball are at rest. Throws when that never comes.
     void WaitUntilReady();
 
-    /// Waits until it is ready and the moment has come, and then shoots the level's stored shot of that number.
+    /// Waits until it is ready and the moment has come, and then shoots the level's stored shot of that number, as
+    /// the same share of this screen's height.
     void Solve(int shotNumber = 0);
 
     /// Runs frames until the ball is in a cup, has been reset or has come to rest, or until `giveUp` says so.

@@ -11,7 +11,7 @@ namespace Holmira {
 
 /// A drag that wins a level, or one hole of a reward level.
 struct StoredShot {
-    Engine::Vector2Int drag;  ///< Pixels, y up.
+    Engine::Vector2Int drag;  ///< Pixels of a screen 960 high, y up.
 
     /// On a course that moves, the finger goes down `at` + n x `period` seconds after the level was loaded.
     /// The period is 0 where any moment will do.

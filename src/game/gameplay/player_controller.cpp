@@ -1,6 +1,9 @@
 #include "game/gameplay/player_controller.h"
 
+#include <algorithm>
+
 #include "analytics/events/hyper_casual_game_events.h"
+#include "engine/core/app.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
@@ -26,9 +29,9 @@ namespace HyperCasualGameEvents = Dravix::Analytics::HyperCasualGameEvents;
 
 namespace {
 
-constexpr float kPixelsPerDragUnit = 112;
-constexpr float kShortestShot = 0.1f;    ///< Of the aim, in world units.
-constexpr double kWinReportDelay = 1.5;  ///< Seconds.
+constexpr float kPixelsPerDragUnit = 112;  ///< Of the reference screen's height.
+constexpr float kShortestShot = 0.1f;      ///< Of the aim, in world units.
+constexpr double kWinReportDelay = 1.5;    ///< Seconds.
 
 }  // namespace
 
@@ -109,7 +112,10 @@ void PlayerController::OnUpdate() {
     }
     if (glm::length(_aimFinger->scaledDelta) < aimMinThreshold) return;
 
-    const Vector2 drag = (_aimFinger->position - _aimFinger->startPosition) / kPixelsPerDragUnit * aimSensitivity;
+    // The same share of the screen aims the same, on a small window as on a large or dense one.
+    const float toReference = kReferenceScreenHeight / static_cast<float>(std::max(App::ScreenSize().y, 1));
+    const Vector2 travel = (_aimFinger->position - _aimFinger->startPosition) * toReference;
+    const Vector2 drag = travel / kPixelsPerDragUnit * aimSensitivity;
     const Vector3 view = CameraController::MainCamera()->GetTransform().Forward();
     const float heading = SignedAngle(kForward, {view.x, 0, view.z}, kUp);
     const Vector3 aim = AngleAxis(heading, kUp) * Vector3{-drag.x * aimXMultiplier, 0, -drag.y};

@@ -18,6 +18,9 @@ class PlayerController final : public SceneSingleton<PlayerController> {
 public:
     static void Describe(Engine::TypeBuilder<PlayerController>& type);
 
+    /// A drag counts as its share of the screen's height: so many pixels of a screen this high.
+    static constexpr float kReferenceScreenHeight = 960;
+
     /// From the first accepted touch of a level until a win.
     static bool InGame();
 
@@ -25,7 +28,7 @@ public:
     Engine::Ref<AimIndicator> aimIndicator;
     Engine::Curve ballForceCurve;      ///< The impulse for each unit of aim, over the aim's strength from 0 to 1.
     float aimIndicatorMaxLength = 10;  ///< The longest aim, in world units.
-    float aimSensitivity = 5;          ///< Units of aim for each 112 pixels of drag.
+    float aimSensitivity = 5;          ///< Units of aim for each 112 pixels of drag on the reference screen.
     float aimMinThreshold = 1;         ///< A finger that moves less than this in a frame leaves the aim as it is.
     float aimXMultiplier = 0.5f;       ///< How much a sideways drag counts, against one up or down.
 

@@ -1,13 +1,23 @@
 #include "platform/desktop/gl_window.h"
 
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "platform/desktop/window_place.h"
+
 namespace Platform {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// How long a new window waits for the desktop to tell the size of its title bar and edges.
+constexpr std::chrono::milliseconds kBorderPatience{250};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -17,6 +27,35 @@ namespace {
 bool FellBackOnHiddenDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+/// The desktop's room for windows on the first display, without its panels and docks where it tells of them.
+std::optional<DesktopArea> UsableArea() {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return std::nullopt;
+    return DesktopArea{{area.x, area.y}, {area.w, area.h}};
+}
+
+/// The edges around a window that has just been shown. None where the desktop draws none, or does not tell in time.
+WindowBorders AwaitBorders(SDL_Window* window) {
+    const SteadyClock::time_point giveUp = SteadyClock::now() + kBorderPatience;
+    WindowBorders borders;
+    while (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0 &&
+           borders == WindowBorders() && SteadyClock::now() < giveUp) {
+        SDL_PumpEvents();  // The desktop's word comes as an event, which the queue keeps for the window loop.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return borders;
+}
+
+/// Shrinks and moves a window that has just been shown, once the desktop has told what it draws around it, so that
+/// all of it is seen.
+void FitWithBorders(SDL_Window* window, Engine::Vector2Int preferred, const DesktopArea& usable) {
+    const WindowBorders borders = AwaitBorders(window);
+    if (borders == WindowBorders()) return;
+    const DesktopArea place = PlaceWindow(preferred, usable, borders);
+    SDL_SetWindowSize(window, place.size.x, place.size.y);
+    SDL_SetWindowPosition(window, place.position.x, place.position.y);
 }
 
 }  // namespace
@@ -50,9 +89,13 @@ GlWindow::GlWindow(Mode mode, Engine::Vector2Int size, const char* title)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Cameras draw into buffers of their own.
 
     const Uint32 flags = mode == Mode::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const std::optional<DesktopArea> usable = mode == Mode::Shown ? UsableArea() : std::nullopt;
+    const DesktopArea place =
+        usable ? PlaceWindow(size, *usable) : DesktopArea{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size};
+    _window.reset(SDL_CreateWindow(title, place.position.x, place.position.y, place.size.x, place.size.y,
                                    SDL_WINDOW_OPENGL | flags));
     if (!_window) Fail("Cannot open an OpenGL window");
+    if (usable) FitWithBorders(_window.get(), size, *usable);
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("OpenGL ES 3.0 is not available");
     if (mode == Mode::Shown) SDL_GL_SetSwapInterval(1);

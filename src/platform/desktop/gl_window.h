@@ -17,7 +17,9 @@ public:
         Offscreen  ///< Needs no display.
     };
 
-    /// Throws `std::runtime_error`, with one line for the user, when there is no display or no OpenGL ES.
+    /// Shown, it opens at `size` where that fits in the desktop's room for windows, title bar and all, and else at
+    /// the largest size of the same shape that does. Throws `std::runtime_error`, with one line for the user, when
+    /// there is no display or no OpenGL ES.
     GlWindow(Mode mode, Engine::Vector2Int size, const char* title = "");
 
     SDL_Window* Handle() const { return _window.get(); }
