@@ -1,10 +1,8 @@
 #include "platform/desktop/gl_window.h"
 
-#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -14,10 +12,8 @@
 namespace Platform {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-/// How long a new window waits for the desktop to tell the size of its title bar and edges.
-constexpr std::chrono::milliseconds kBorderPatience{250};
+/// How long a new window listens for the desktop to tell the size of its title bar and edges.
+constexpr std::chrono::milliseconds kBorderPatience{2000};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -34,28 +30,6 @@ std::optional<DesktopArea> UsableArea() {
     SDL_Rect area;
     if (SDL_GetDisplayUsableBounds(0, &area) != 0) return std::nullopt;
     return DesktopArea{{area.x, area.y}, {area.w, area.h}};
-}
-
-/// The edges around a window that has just been shown. None where the desktop draws none, or does not tell in time.
-WindowBorders AwaitBorders(SDL_Window* window) {
-    const SteadyClock::time_point giveUp = SteadyClock::now() + kBorderPatience;
-    WindowBorders borders;
-    while (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0 &&
-           borders == WindowBorders() && SteadyClock::now() < giveUp) {
-        SDL_PumpEvents();  // The desktop's word comes as an event, which the queue keeps for the window loop.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return borders;
-}
-
-/// Shrinks and moves a window that has just been shown, once the desktop has told what it draws around it, so that
-/// all of it is seen.
-void FitWithBorders(SDL_Window* window, Engine::Vector2Int preferred, const DesktopArea& usable) {
-    const WindowBorders borders = AwaitBorders(window);
-    if (borders == WindowBorders()) return;
-    const DesktopArea place = PlaceWindow(preferred, usable, borders);
-    SDL_SetWindowSize(window, place.size.x, place.size.y);
-    SDL_SetWindowPosition(window, place.position.x, place.position.y);
 }
 
 }  // namespace
@@ -95,10 +69,24 @@ GlWindow::GlWindow(Mode mode, Engine::Vector2Int size, const char* title)
     _window.reset(SDL_CreateWindow(title, place.position.x, place.position.y, place.size.x, place.size.y,
                                    SDL_WINDOW_OPENGL | flags));
     if (!_window) Fail("Cannot open an OpenGL window");
-    if (usable) FitWithBorders(_window.get(), size, *usable);
+    if (usable) _unfitted = Unfitted{size, *usable, SteadyClock::now() + kBorderPatience};
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("OpenGL ES 3.0 is not available");
     if (mode == Mode::Shown) SDL_GL_SetSwapInterval(1);
+}
+
+void GlWindow::FitToBorders() {
+    if (!_unfitted) return;
+    WindowBorders borders;
+    SDL_GetWindowBordersSize(_window.get(), &borders.top, &borders.left, &borders.bottom, &borders.right);
+    if (borders == WindowBorders()) {
+        if (SteadyClock::now() > _unfitted->giveUp) _unfitted.reset();  // The desktop draws none, or never tells.
+        return;
+    }
+    const DesktopArea place = PlaceWindow(_unfitted->preferred, _unfitted->usable, borders);
+    _unfitted.reset();
+    SDL_SetWindowSize(_window.get(), place.size.x, place.size.y);
+    SDL_SetWindowPosition(_window.get(), place.position.x, place.position.y);
 }
 
 Engine::Vector2Int GlWindow::Size() const {

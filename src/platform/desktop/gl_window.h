@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/core/math.h"
+#include "platform/desktop/window_place.h"
 
 struct SDL_Window;
 
@@ -24,6 +27,11 @@ public:
 
     SDL_Window* Handle() const { return _window.get(); }
 
+    /// The desktop tells what it draws around a window, such as its title bar, only some time after the window is
+    /// shown. Called every frame, this shrinks and moves a new window once it has, so that all of it is seen; it
+    /// does nothing after that, nor two seconds after the window opened.
+    void FitToBorders();
+
     /// In pixels, which on a dense display are more than the window's own units.
     Engine::Vector2Int Size() const;
 
@@ -39,9 +47,19 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    using SteadyClock = std::chrono::steady_clock;
+
+    /// A shown window, until it has been fitted to the desktop's borders.
+    struct Unfitted {
+        Engine::Vector2Int preferred;
+        DesktopArea usable;
+        SteadyClock::time_point giveUp;
+    };
+
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    std::optional<Unfitted> _unfitted;
 };
 
 }  // namespace Platform

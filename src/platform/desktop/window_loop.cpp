@@ -39,6 +39,7 @@ public:
 
     void Run() {
         while (HandleEvents()) {
+            _window.FitToBorders();
             const SteadyClock::time_point now = SteadyClock::now();
             const double seconds = std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count();
             if (_minimised) {
