@@ -42,15 +42,19 @@ protected:
     StudioTest() {
         WriteConfig(
             "[{GoogleTelvantiConfig: {debugLogEvents: true}}, {AmplitudeAnalyticsConfig: {amplitudeApiKey: k}}]");
-        WriteContent("resources/PubSubSettings.yaml",
-                     fmt::format("PubSubSettings: {{projectId: links, endpoint: '{}', tokenEndpoint: '{}', "
-                                 "scope: publish, serviceAccount: robot, keyPassword: {}}}",
-                                 server.Url(), server.Url(kToken), kPassword));
+        WriteSettings(server.Url(kToken));
         WriteContent("resources/ApplicationSettings.yaml",
                      R"(ApplicationSettings: {selectedApplication: golf, applications: {golf: '{"slug": "golf"}'}})");
         WriteKey(kPassword);
         IssueToken("secret-one");
         server.Answer(":publish");
+    }
+
+    void WriteSettings(const std::string& tokenEndpoint) const {
+        WriteContent("resources/PubSubSettings.yaml",
+                     fmt::format("PubSubSettings: {{projectId: links, endpoint: '{}', tokenEndpoint: '{}', "
+                                 "scope: publish, serviceAccount: robot, keyPassword: {}}}",
+                                 server.Url(), tokenEndpoint, kPassword));
     }
 
     void WriteKey(const std::string& password) {
@@ -248,6 +252,52 @@ TEST_F(StudioTest, ARefusalOrAnAnswerWithNoTokenIsAFailure) {
         EXPECT_THAT(WaitForError(), StartsWith("GetAccessToken failed : "));
         EXPECT_FALSE(PubSubWrapper::IsReady());
     }
+}
+
+TEST_F(StudioTest, ARedirectedPublishIsAFailureAndIsNotSentAgain) {
+    Start();
+    server.Answer(":publish", {.status = 302, .headers = {{"Location", "/elsewhere"}}});
+    server.Answer("/elsewhere");
+    SendGamePlayEvent("lost", 1);
+    Pass(5);
+    EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 302");
+    EXPECT_THAT(TakeInfos(), Not(Contains(EndsWith("was sent"))));
+    EXPECT_THAT(Requests(kEvents), SizeIs(1));
+    EXPECT_THAT(Requests("/elsewhere"), IsEmpty());
+}
+
+TEST_F(StudioTest, ATokenAddressInTheClearIsRefusedBeforeTheKeyLeaves) {
+    WriteSettings(std::string("http://") + Testing::kUnknownHost + kToken);
+    Init();
+    EXPECT_EQ(WaitForError(), std::string("GetAccessToken failed : A POST is sent only over https, not to http://") +
+                                  Testing::kUnknownHost);
+    EXPECT_FALSE(PubSubWrapper::IsReady());
+}
+
+TEST_F(StudioTest, AMessageKeepsWithinTheLimitsOfPubSubAndCostsNoOtherOne) {
+    Start();
+    std::string accented = "a";
+    for (int i = 0; i < 600; ++i) accented += "\u00e9";
+    EventParameters crowded;
+    for (int i = 0; i < 100; ++i) crowded["p" + std::to_string(i)] = i;
+
+    SendGamePlayEvent("long", 1, {{"text", accented}, {"short", "b"}});
+    SendGamePlayEvent("crowded", 1, crowded);
+    SendGamePlayEvent("wide", 1, {{std::string(257, 'k'), 1}});
+    SendGamePlayEvent("after", 1, {{std::string(256, 'k'), std::string(1024, 'v')}});
+    Pass(5);
+    WaitForLine("event", "was sent");
+
+    const std::vector<Attributes> batch = MessagesOf(Requests(kEvents).back());
+    ASSERT_EQ(batch.size(), 2u);
+    EXPECT_EQ(batch[0].at("text"), accented.substr(0, 1023));
+    EXPECT_EQ(batch[0].at("short"), "b");
+    EXPECT_EQ(batch[1].at("name"), "after");
+    EXPECT_EQ(batch[1].at(std::string(256, 'k')), std::string(1024, 'v'));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(R"(The event "long": the value of "text" is cut to 1023 bytes, )"
+                                            "as Pub/Sub takes no more than 1024"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(The event "crowded" is not published: it has 1)"),
+                                          StartsWith(R"(The event "wide" is not published: the key "kkk)")));
 }
 
 TEST_F(StudioTest, AKeyThatIsMissingOrDoesNotOpenIsLoggedAndTriedAgain) {

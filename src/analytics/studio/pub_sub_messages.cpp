@@ -1,6 +1,10 @@
 #include "analytics/studio/pub_sub_messages.h"
 
+#include <fmt/core.h>
+
 #include "analytics/studio/keys.h"
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/crypto/base64.h"
 #include "engine/crypto/rsa_key.h"
 #include "engine/reflect/json_serializer.h"
@@ -14,12 +18,45 @@ namespace {
 
 using Message = std::map<std::string, TextPairs>;
 
-Message MessageOf(const EventParameters& parameters, TextPairs attributes = {}) {
-    for (const auto& [key, value] : parameters) attributes.emplace_back(key, ValueText(value));
-    return {{"attributes", std::move(attributes)}};
+/// What the service takes in one message, in bytes of UTF-8.
+constexpr std::size_t kMostAttributes = 100;
+constexpr std::size_t kLongestKey = 256;
+constexpr std::size_t kLongestValue = 1024;
+
+/// Why the service would refuse the message, and with it the whole request. Empty when it would take it.
+std::string RefusalOf(const TextPairs& attributes) {
+    if (attributes.size() > kMostAttributes) {
+        return fmt::format("it has {} attributes, and Pub/Sub takes {}", attributes.size(), kMostAttributes);
+    }
+    for (const auto& [key, value] : attributes) {
+        if (key.size() <= kLongestKey) continue;
+        return fmt::format("the key \"{}...\" is longer than the {} bytes that Pub/Sub takes", Utf8Prefix(key, 40),
+                           kLongestKey);
+    }
+    return {};
 }
 
+/// None when the service would refuse the message, which is logged. A value that is too long is cut. `what` names the
+/// message in the log.
+std::optional<Message> MessageOf(const std::string& what, const EventParameters& parameters,
+                                 TextPairs attributes = {}) {
+    for (const auto& [key, value] : parameters) attributes.emplace_back(key, ValueText(value));
+    if (const std::string refusal = RefusalOf(attributes); !refusal.empty()) {
+        Log::Error(what + " is not published: " + refusal);
+        return std::nullopt;
+    }
+    for (auto& [key, value] : attributes) {
+        if (value.size() <= kLongestValue) continue;
+        value.resize(Utf8Prefix(value, kLongestValue).size());
+        Log::Warning(fmt::format("{}: the value of \"{}\" is cut to {} bytes, as Pub/Sub takes no more than {}", what,
+                                 key, value.size(), kLongestValue));
+    }
+    return Message{{"attributes", std::move(attributes)}};
+}
+
+/// Empty when there is no message to send.
 std::string BodyOf(std::vector<Message> messages) {
+    if (messages.empty()) return {};
     return JsonSerializer::Serialize(std::map<std::string, std::vector<Message>>{{"messages", std::move(messages)}});
 }
 
@@ -52,13 +89,16 @@ AccessTokenResponse AccessTokenResponse::Read(const std::string& body) {
 std::string PublishBody(const std::vector<EventRecord>& events) {
     std::vector<Message> messages;
     for (const auto& [name, value, parameters] : events) {
-        messages.push_back(MessageOf(parameters, {{Keys::EVENT_NAME, name}, {Keys::EVENT_VALUE, ValueText(value)}}));
+        auto message = MessageOf("The event \"" + name + "\"", parameters,
+                                 {{Keys::EVENT_NAME, name}, {Keys::EVENT_VALUE, ValueText(value)}});
+        if (message) messages.push_back(std::move(*message));
     }
     return BodyOf(std::move(messages));
 }
 
 std::string PublishBody(const EventParameters& userProperties) {
-    return BodyOf({MessageOf(userProperties)});
+    auto message = MessageOf("The set of user properties", userProperties);
+    return message ? BodyOf({std::move(*message)}) : "";
 }
 
 }  // namespace Dravix::Analytics

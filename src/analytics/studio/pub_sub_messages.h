@@ -37,7 +37,8 @@ struct AccessTokenResponse {
     std::string access_token;
 };
 
-/// One message for each event, and one for all the properties. Everything travels as text attributes.
+/// One message for each event, and one for all the properties. Everything travels as text attributes. A message that
+/// the service would refuse is left out, and the body is empty when no message is left.
 std::string PublishBody(const std::vector<EventRecord>& events);
 std::string PublishBody(const EventParameters& userProperties);
 

@@ -63,11 +63,17 @@ bool PubSubWrapper::IsReady() {
 }
 
 void PubSubWrapper::SendEvents(const std::vector<EventRecord>& events, bool flushing, std::string debugLogs) {
-    Instance().PreparePushMessage(PublishBody(events), "user_event", flushing ? "" : std::move(debugLogs));
+    PubSubWrapper& publisher = Instance();
+    if (std::string body = PublishBody(events); !body.empty()) {
+        publisher.PreparePushMessage(std::move(body), "user_event", flushing ? "" : std::move(debugLogs));
+    }
 }
 
 void PubSubWrapper::SetUserProperty(const EventParameters& properties, std::string debugLogs) {
-    Instance().PreparePushMessage(PublishBody(properties), "user_property", std::move(debugLogs));
+    PubSubWrapper& publisher = Instance();
+    if (std::string body = PublishBody(properties); !body.empty()) {
+        publisher.PreparePushMessage(std::move(body), "user_property", std::move(debugLogs));
+    }
 }
 
 Task<> PubSubWrapper::Setup() {

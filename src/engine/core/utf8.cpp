@@ -34,4 +34,12 @@ void AppendUtf8(std::string& text, char32_t character) {
     while (following-- > 0) text += static_cast<char>(0x80 | (character >> (6 * following) & 0x3F));
 }
 
+std::string_view Utf8Prefix(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    // A character has at most three bytes after its first, and those cannot begin one.
+    std::size_t end = bytes;
+    for (int back = 0; back < 3 && end > 0 && (text[end] & 0xC0) == 0x80; ++back) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace Engine

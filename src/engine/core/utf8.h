@@ -17,4 +17,7 @@ char32_t DecodeUtf8Character(std::string_view text, std::size_t& next);
 
 void AppendUtf8(std::string& text, char32_t character);
 
+/// The longest start of `text` that has at most `bytes` bytes and cuts no character in two.
+std::string_view Utf8Prefix(std::string_view text, std::size_t bytes);
+
 }  // namespace Engine

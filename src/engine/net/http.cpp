@@ -28,7 +28,7 @@ Promise<HttpResponse> Http::Send(HttpRequest request) {
 
 Promise<std::string> Http::Fetch(HttpRequest request) {
     return Send(std::move(request)).Then([](HttpResponse& response) {
-        if (response.status >= 400) throw HttpError("HTTP status " + std::to_string(response.status));
+        if (response.status / 100 != 2) throw HttpError("HTTP status " + std::to_string(response.status));
         return std::move(response.body);
     });
 }

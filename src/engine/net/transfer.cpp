@@ -1,7 +1,9 @@
 #include "engine/net/transfer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <ranges>
 #include <string_view>
 
 namespace Engine {
@@ -20,6 +22,34 @@ bool NamesSchemeAndHost(std::string_view url) {
     const std::size_t schemeEnd = url.find("://");
     return schemeEnd != std::string_view::npos && url.find_first_of(":/") == schemeEnd &&
            !url.substr(schemeEnd).starts_with(":///");
+}
+
+/// 127.0.0.0/8, "localhost" and "[::1]", as libcurl reads the host: it writes every IPv4 address as four decimals.
+bool IsLoopback(const std::string& host) {
+    if (curl_strequal(host.c_str(), "localhost") || host == "[::1]") return true;
+    int parts = 0;
+    for (const auto part : std::views::split(std::string_view(host), '.')) {
+        const std::string_view digits(part.begin(), part.end());
+        const char* const last = digits.data() + digits.size();
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), last, value);
+        if (error != std::errc() || end != last || value > 255 || (parts++ == 0 && value != 127)) return false;
+    }
+    return parts == 4;
+}
+
+/// What is posted may be a secret, so it travels over https, unless it stays on this machine.
+void RequireTlsForPost(const std::string& url) {
+    const std::unique_ptr<CURLU, CurlDeleter<curl_url_cleanup>> parsed(curl_url());
+    char* scheme = nullptr;
+    char* host = nullptr;
+    const bool readable = parsed && curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                          curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                          curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    const std::unique_ptr<char, CurlDeleter<curl_free>> ownScheme(scheme), ownHost(host);
+    if (!readable) throw HttpError("Malformed URL");
+    if (std::string_view(scheme) == "https" || IsLoopback(host)) return;
+    throw HttpError(std::string("A POST is sent only over https, not to ") + scheme + "://" + host);
 }
 
 const char* FailureText(CURLcode result) {
@@ -65,9 +95,15 @@ void Transfer::SetDestination() {
     if (!NamesSchemeAndHost(url) || HasControlCharacter(url)) throw HttpError("Malformed URL");
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, curl_strnequal(url.c_str(), "https", 5) ? "https" : "http,https");
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    // A POST's redirect is not followed: libcurl would send it again as a GET, and lose the body behind an answer
+    // that looks like a success.
+    if (_request.body) {
+        RequireTlsForPost(url);
+    } else {
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, curl_strnequal(url.c_str(), "https", 5) ? "https" : "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    }
     Set(CURLOPT_DNS_CACHE_TIMEOUT, kNameCacheSeconds);
 
     Set(CURLOPT_SSLVERSION, long{CURL_SSLVERSION_TLSv1_2});

@@ -81,6 +81,35 @@ TEST_F(HttpTest, OnlyWellFormedWebRequestsLeave) {
     EXPECT_EQ(FailureOf({server.Url("/trap")}), "Unsupported protocol");
 }
 
+TEST_F(HttpTest, APostIsNeitherRedirectedNorSentInTheClear) {
+    const auto post = [](std::string url) {
+        return HttpRequest{.url = std::move(url), .body = HttpBody{"text/plain", "x"}};
+    };
+    server.Answer("/elsewhere", {"taken"});
+    for (const int status : {301, 302, 303, 307, 308}) {
+        const std::string path = "/moved" + std::to_string(status);
+        server.Answer(path, {.status = status, .headers = {{"Location", "/elsewhere"}}});
+        EXPECT_EQ(Await(*runtime, Http::Send(post(server.Url(path)))).status, status);
+        EXPECT_EQ(FailureOf(post(server.Url(path))), "HTTP status " + std::to_string(status));
+    }
+    for (const ServedRequest& request : server.Requests()) EXPECT_EQ(request.method, "POST") << request.target;
+    EXPECT_EQ(server.Requests().size(), 10);
+
+    const std::string port = server.Host().substr(server.Host().find(':'));
+    for (const char* host : {"127.0.0.1", "LocalHost"}) {
+        EXPECT_EQ(FailureOf(post("http://" + std::string(host) + port + "/missing")), "HTTP status 404") << host;
+    }
+    for (const char* url : {"http://127.3.2.1:1", "http://[::1]:1"}) {
+        EXPECT_EQ(FailureOf(post(url)), "Cannot connect to destination host") << url;
+    }
+    const std::string unknown = kUnknownHost;
+    for (const std::string& host : {unknown, "127.0.0.1." + unknown, "localhost." + unknown, "localhost@" + unknown}) {
+        EXPECT_EQ(FailureOf(post("http://" + host + "/oauth2/v4/token")),
+                  "A POST is sent only over https, not to http://" + (host.starts_with("localhost@") ? unknown : host));
+    }
+    EXPECT_EQ(FailureOf(post("https://" + unknown)), "Cannot resolve destination host");
+}
+
 TEST_F(HttpTest, TlsNeedsATrustedCertificateForTheRightHost) {
     LoopbackServer honest("localhost");
     LoopbackServer impostor("elsewhere.example");

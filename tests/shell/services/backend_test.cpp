@@ -249,12 +249,14 @@ TEST_F(BackendTest, AFlushDropsWhatIsDoneAndStopsAtWhatIsNot) {
     EXPECT_THAT(StoredPool(), StartsWith(R"({"data":[{"route":"/public/denied")"));
 }
 
-TEST_F(BackendTest, AFlushMayItselfStartTheSdk) {
-    DataCache::CacheJSONArray("POOLED_REQUESTS", JSON::Parse(R"(["damaged",{"route":"/scores"}])").AsArray());
+TEST_F(BackendTest, AFlushTakesNothingPastTheOfflineGateAndMayItselfStartTheSdk) {
+    const char* stored = R"(["damaged",{"route":"/scores"},{"route":"/public/scores"},{"route":"/user"}])";
+    DataCache::CacheJSONArray("POOLED_REQUESTS", JSON::Parse(stored).AsArray());
     Restart();
     server.Answer("", Success());
     EXPECT_TRUE(Await(*runtime, DataLoader::FlushRequestsPool(false)));
-    EXPECT_THAT(Targets(), ElementsAre("/api/scores"));
+    EXPECT_THAT(Targets(), ElementsAre("/api/public/scores"));
+    EXPECT_THAT(StoredPool(), StartsWith(R"({"data":[],)"));
 }
 
 TEST_F(BackendTest, IdentitiesAreLoadedOnce) {

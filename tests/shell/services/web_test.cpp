@@ -63,9 +63,11 @@ TEST_F(WebTest, ErrorStatusesAndGarbageReject) {
     server.Answer("/garbage", {"<html>Sign in to this network</html>"});
     server.Answer("/empty", {""});
     server.Answer("/list", {"[1]"});
+    server.Answer("/gone", {R"({"reason": "gone"})", 404});
 
-    EXPECT_EQ(AwaitFailure(*runtime, GetRequest(server.Url("/missing"))), "HTTP status 404");
-    EXPECT_EQ(AwaitFailure(*runtime, PostRequest(server.Url("/missing"))), "HTTP status 404");
+    EXPECT_EQ(AwaitFailure(*runtime, PostRequest(server.Url("/gone"))), "HTTP status 404");
+    EXPECT_EQ(Await(*runtime, GetRequest(server.Url("/gone")))["reason"].Value(), "gone");
+    EXPECT_EQ(AwaitFailure(*runtime, GetRequest(kRefusingUrl)), "Cannot connect to destination host");
     EXPECT_THROW(Await(*runtime, GetRequest(server.Url("/garbage"))), JSONParseError);
     EXPECT_THROW(Await(*runtime, PostRequest(server.Url("/garbage"))), JSONParseError);
     EXPECT_EQ(AwaitFailure(*runtime, DownloadJSON(server.Url("/garbage"))),

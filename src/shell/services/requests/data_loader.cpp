@@ -25,7 +25,7 @@ Promise<APIResponse> Send(const LoadRequest& request) {
 
 /// The part of the reply that was asked for. `refusal` is what the offline gate says.
 Promise<JSONNode> Fetch(LoadRequest request, const char* refusal) {
-    if (!request.adminUse && request.route.find("public") == std::string::npos) throw std::runtime_error(refusal);
+    if (!PassesOfflineGate(request.route, request.adminUse)) throw std::runtime_error(refusal);
     try {
         if (request.poolRequest) co_await FlushRequestsPool(false);
         const JSONNode data = (co_await Send(request)).Data;
@@ -141,6 +141,10 @@ Promise<JSONObject> GetInternetObject(LoadRequest request) {
 
 Promise<bool> FlushRequestsPool(bool isSDKInit) {
     return Engine::PerRun<RequestsPool>().Flush(isSDKInit);
+}
+
+bool PassesOfflineGate(const std::string& route, bool adminUse) {
+    return adminUse || route.find("public") != std::string::npos;
 }
 
 }  // namespace Dravix::Shell::DataLoader

@@ -90,5 +90,8 @@ Engine::Promise<JSONObject> GetInternetObject(LoadRequest request);
 
 Engine::Promise<bool> FlushRequestsPool(bool isSDKInit);
 
+/// The offline gate: whether a request may leave the device at all, new or pooled.
+bool PassesOfflineGate(const std::string& route, bool adminUse);
+
 }  // namespace DataLoader
 }  // namespace Dravix::Shell

@@ -1,6 +1,7 @@
 #include "shell/services/requests/requests_pool.h"
 
 #include "shell/services/cache/data_cache.h"
+#include "shell/services/requests/data_loader.h"
 #include "shell/services/requests/request_handler.h"
 
 namespace Dravix::Shell {
@@ -46,8 +47,10 @@ Promise<bool> RequestsPool::Flush(bool isSDKInit) {
 
 Promise<bool> RequestsPool::SendAll(bool isSDKInit) {
     while (!pooledRequests.empty()) {
+        // What the gate refuses is dropped unsent: a stored list must not take a request past it.
+        const std::shared_ptr<APIRequest> request = pooledRequests.front();
         try {
-            co_await Send(*pooledRequests.front(), isSDKInit);
+            if (DataLoader::PassesOfflineGate(request->Route, request->UseAdmin())) co_await Send(*request, isSDKInit);
         } catch (const DravixError& error) {
             if (!CountsAsDone(error.Code)) throw;
         }

@@ -15,7 +15,8 @@ public:
 
     void AddRequest(const APIRequest& request);
 
-    /// Sends them one after another. A failure that a later try might mend rejects, and leaves its request first.
+    /// Sends them one after another, through the offline gate of new requests. A failure that a later try might mend
+    /// rejects, and leaves its request first.
     /// There is one flush at a time, so that no request is sent twice.
     Engine::Promise<bool> Flush(bool isSDKInit);
 

@@ -28,12 +28,14 @@ JSONNode ParseAnswer(const std::string& text) {
 }  // namespace
 
 Promise<JSONNode> GetRequest(std::string url) {
+    HttpResponse response;
     try {
-        co_return ParseAnswer(co_await DownloadTextFile(std::move(url)));
+        response = co_await Http::Send({std::move(url)});
     } catch (const HttpError& error) {
         ShellLog::Log(error.what());
         throw;
     }
+    co_return ParseAnswer(response.body);
 }
 
 Promise<JSONNode> PostRequest(std::string url, JSONObject parameters, int requestTimeout,

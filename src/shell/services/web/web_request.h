@@ -13,6 +13,7 @@ namespace Dravix::Shell::WebRequest {
 
 inline constexpr int kDefaultTimeout = 5000;  ///< Seconds.
 
+/// An HTTP error status is no failure here: its body is read as any other.
 Engine::Promise<JSONNode> GetRequest(std::string url);
 
 /// Posts a form with one field for each member of `parameters`, and with the file as its part "file".
