@@ -170,7 +170,10 @@ void SetSendingAllowed(bool allowed) {
     State& center = Center();
     if (!allowed) {
         center.permission.End();
-        for (const auto& [name, queue] : center.providers) queue->Clear();
+        for (const auto& [name, queue] : center.providers) {
+            queue->Clear();
+            queue->Provider().SetUserConsent(false);
+        }
         return;
     }
     if (!center.permission.HasEnded()) return;

@@ -191,6 +191,22 @@ TEST_F(StudioTest, WhileAnalyticsIsRefusedNothingIsRequestedAndOnceAllowedOnlyWh
     EXPECT_THAT(Published(kEvents, 1), ElementsAre(Contains(Pair("name", "allowed"))));
 }
 
+TEST_F(StudioTest, ARefusalDropsTheBatchThatWaits) {
+    Start();
+    SendGamePlayEvent("before", 1);
+    Pass(2);
+    SetSendingAllowed(false);
+    runtime->SetFocus(false);
+    Pass(5);
+    runtime->SetFocus(true);
+    EXPECT_THAT(Requests(kEvents), IsEmpty());
+
+    SetSendingAllowed(true);
+    SendGamePlayEvent("after", 1);
+    Pass(5);
+    EXPECT_THAT(Published(kEvents, 1), ElementsAre(Contains(Pair("name", "after"))));
+}
+
 TEST_F(StudioTest, LosingFocusFlushesAndTenMinutesAwayRenewTheSession) {
     Start();
     SendGamePlayEvent("shot", 1);
