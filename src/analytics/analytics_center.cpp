@@ -22,6 +22,7 @@ using Providers = Shell::OrderedMap<std::string, std::unique_ptr<ProviderQueue>>
 
 struct State {
     Providers providers;
+    bool isWanted = false;  ///< `Init` has been called: the center starts as soon as analytics is allowed.
     Engine::Promise<> started;
     Engine::LifetimeSource permission;  ///< Ends when sending is switched off.
     EventContext context;
@@ -142,9 +143,10 @@ void CompleteSendingTransaction(const ProviderNames& providers, Transaction tran
     }
 }
 
-}  // namespace
-
-void Init() {
+/// Makes and starts the providers, once. Nothing of this may happen before the player allows analytics: a vendor's
+/// SDK sends data of its own once it has started, and the studio's client asks for the advertising identifier as
+/// it is made.
+void Start() {
     if (Center().started.IsResolved()) return;
     // Those of a start that failed are kept: they may be listening already.
     if (Center().providers.empty()) Center().providers = GetProvidersInstances();
@@ -157,13 +159,31 @@ void Init() {
     Center().started.Resolve();
 }
 
+}  // namespace
+
+void Init() {
+    Center().isWanted = true;
+    if (!Center().permission.HasEnded()) Start();
+}
+
 void SetSendingAllowed(bool allowed) {
     State& center = Center();
     if (!allowed) {
         center.permission.End();
-        for (const auto& [name, queue] : center.providers) queue->Clear();
-    } else if (center.permission.HasEnded()) {
-        center.permission.Renew();
+        for (const auto& [name, queue] : center.providers) {
+            queue->Clear();
+            queue->Provider().SetUserConsent(false);
+        }
+        return;
+    }
+    if (!center.permission.HasEnded()) return;
+    center.permission.Renew();
+    if (!center.isWanted) return;
+    try {
+        Start();
+    } catch (const std::exception& error) {
+        // Logged as the start-up chain logs it. The player's answer is kept all the same.
+        Shell::ShellLog::LogError(Shell::LogSource::Analytics, std::string("Fail to Init : ") + error.what());
     }
 }
 

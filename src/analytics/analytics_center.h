@@ -30,11 +30,14 @@ struct EventContext {
 /// waits and arrives in order. The tasks complete once the center exists, and need not be awaited.
 namespace AnalyticsCenter {
 
-/// Makes and starts the providers, once. What a provider's start throws is passed on, and there is then no center.
+/// Makes and starts the providers, once, if analytics is allowed; else that waits until it is. What a provider's
+/// start throws is passed on, and there is then no center.
 void Init();
 
-/// The player's answer, on at first. Switching off drops all that waits, and from then on no event, purchase or
-/// user property reaches any provider. What is sent meanwhile is not kept for later.
+/// The player's answer, on at first. Switching off drops all that waits, here and in each provider (through its
+/// `SetUserConsent(false)`), and from then on no event, purchase or user property reaches any provider. What is sent
+/// meanwhile is not kept for later. Switching on after `Init` makes and starts the providers that were held back; what
+/// their start throws is logged.
 void SetSendingAllowed(bool allowed);
 
 /// The name and the keys leave in lower case with blanks for underscores, null values are dropped, and "occurence"
@@ -69,7 +72,7 @@ ProviderNames GetAllProviders();
 ProviderNames GetGamePlayProviders(std::string_view exceptName = {});
 ProviderNames GetUAProviders();
 
-/// The callback is dropped before `Init`.
+/// The callback is dropped while there is no center.
 void RegisterProvidersInitCallBack(const std::string& providerName, std::function<void()> callback);
 
 /// Whole seconds since 1970.

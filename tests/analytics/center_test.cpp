@@ -190,6 +190,16 @@ TEST_F(CenterTest, TwoProvidersOfOneNameFailTheStart) {
     EXPECT_THAT(Seen().events, IsEmpty());
 }
 
+TEST_F(CenterTest, AStartHeldBackUntilAnalyticsIsAllowedLogsItsFailure) {
+    Engine::Register<NamesakeProvider>();
+    SetSendingAllowed(false);
+    Init();
+    SetSendingAllowed(true);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Fail to Init : Two analytics providers are named Recorder.")));
+    SendGamePlayEvent("shot", 1);
+    EXPECT_THAT(Seen().events, IsEmpty());
+}
+
 TEST_F(CenterTest, WarnsOfAnEventOrACallbackThatHasNoProvider) {
     int calls = 0;
     RegisterProvidersInitCallBack("Recorder", [&] { calls += 10; });

@@ -181,6 +181,36 @@ TEST_F(StudioTest, PublishesOneBatchFiveSecondsAfterItsFirstEvent) {
     EXPECT_NE(batch[1].at("id"), batch[0].at("id"));
 }
 
+TEST_F(StudioTest, WhileAnalyticsIsRefusedNothingIsRequestedAndOnceAllowedOnlyWhatFollowsIsPublished) {
+    SetSendingAllowed(false);
+    Init();
+    SendGamePlayEvent("refused", 1);
+    Pass(10);
+    ASSERT_THAT(server.Requests(), IsEmpty());
+
+    SetSendingAllowed(true);
+    WaitForLine("userProperty_", "was sent", /*passTime=*/true);
+    SendGamePlayEvent("allowed", 1);
+    Pass(5);
+    EXPECT_THAT(Published(kEvents, 1), ElementsAre(Contains(Pair("name", "allowed"))));
+}
+
+TEST_F(StudioTest, ARefusalDropsTheBatchThatWaits) {
+    Start();
+    SendGamePlayEvent("before", 1);
+    Pass(2);
+    SetSendingAllowed(false);
+    runtime->SetFocus(false);
+    Pass(5);
+    runtime->SetFocus(true);
+    EXPECT_THAT(Requests(kEvents), IsEmpty());
+
+    SetSendingAllowed(true);
+    SendGamePlayEvent("after", 1);
+    Pass(5);
+    EXPECT_THAT(Published(kEvents, 1), ElementsAre(Contains(Pair("name", "after"))));
+}
+
 TEST_F(StudioTest, LosingFocusFlushesAndTenMinutesAwayRenewTheSession) {
     Start();
     SendGamePlayEvent("shot", 1);

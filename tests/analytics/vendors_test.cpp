@@ -2,7 +2,9 @@
 #include "analytics/provider_configs.h"
 #include "analytics/providers/amplitude_provider.h"
 #include "analytics/providers/fb_wraper.h"
+#include "analytics/studio/telvanti_session.h"
 #include "platform/analytics/facebook_sdk.h"
+#include "shell/services/cache/data_cache.h"
 #include "support/outbox_calls.h"
 
 namespace Dravix::Analytics {
@@ -91,6 +93,32 @@ TEST_F(VendorsTest, AnEntryNamedInAnotherCaseStartsItsProviderButSendsItNothing)
     RunSeconds(1);
     EXPECT_THAT(Calls("amplitude", "init"), testing::SizeIs(1));
     EXPECT_THAT(Calls("amplitude", "event"), IsEmpty());
+}
+
+TEST_F(VendorsTest, NoVendorStartsUntilAnalyticsIsAllowedAndThenHearsOnlyWhatFollows) {
+    WriteConfig("[{AmplitudeAnalyticsConfig: {amplitudeApiKey: k}}]");
+    const std::vector<std::string> vendors{"adjust", "amplitude", "facebook", "gameanalytics"};
+    SetSendingAllowed(false);
+    Init();
+    SendGamePlayEvent("refused", 1);
+    RunSeconds(10);
+    for (const std::string& vendor : vendors) {
+        EXPECT_THAT(Testing::OutboxCalls(dataFolder.Path(), vendor), IsEmpty()) << vendor;
+    }
+    EXPECT_EQ(Shell::DataCache::GetOne<CommonTelvantiDataStore>(TelvantiSession::COMMON_DATASTORE), nullptr)
+        << "The advertising identifier is asked for with the studio's first record";
+
+    SetSendingAllowed(true);
+    SendGamePlayEvent("allowed", 1);
+    RunSeconds(10);
+    std::vector<std::string> starts;
+    for (const Shell::JSONNode& call : Testing::OutboxCalls(dataFolder.Path())) {
+        if (call["call"] == "init") starts.push_back(call["to"].Value());
+    }
+    EXPECT_EQ(starts, vendors);
+    EXPECT_THAT(Calls("amplitude", "event"), ElementsAre(HasSubstr(R"("name":"allowed")")));
+    EXPECT_THAT(Calls("facebook", "activate"), testing::SizeIs(1));
+    EXPECT_NE(Shell::DataCache::GetOne<CommonTelvantiDataStore>(TelvantiSession::COMMON_DATASTORE), nullptr);
 }
 
 TEST_F(VendorsTest, AProviderStartsOnlyWithAnEntryOfItsKind) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "ads/monetization_manager.h"
 #include "consent/popup/toggle_button.h"
@@ -12,9 +13,12 @@ namespace {
 using Dravix::Shell::JSONNode;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+
+constexpr std::array<std::string_view, 4> kAnalyticsVendors{"adjust", "amplitude", "facebook", "gameanalytics"};
 
 class EngagementTest : public GolfTest {
 protected:
@@ -49,6 +53,15 @@ protected:
             if (line["call"].Value() == call) values.push_back(line[member].Value());
         }
         return values;
+    }
+
+    /// The analytics vendors whose SDK was started, in the order of their starts.
+    std::vector<std::string> VendorStarts() const {
+        std::vector<std::string> vendors;
+        for (const JSONNode& line : Outbox()) {
+            if (line["call"] == "init") vendors.push_back(line["to"].Value());
+        }
+        return vendors;
     }
 
     std::vector<std::string> AdsConsents() const { return Calls("ads", "consent", "value"); }
@@ -99,6 +112,7 @@ TEST_F(EngagementTest, InEuropeNoSdkHearsAnythingBeforeThePopupCloses) {
     Tap("Accept");
     Wait(1);
     EXPECT_THAT(AdsConsents(), ElementsAre("true"));
+    EXPECT_THAT(VendorStarts(), ElementsAreArray(kAnalyticsVendors));
     EXPECT_THAT(Calls("amplitude", "event", "name"), Contains("show popup gdpr"));
     EXPECT_THAT(Calls("facebook", "event", "name"),
                 IsSupersetOf({"set consent gdpr coppa", "set consent gdpr already read", "set consent gdpr ads",
@@ -122,6 +136,28 @@ TEST_F(EngagementTest, OneTapDeclinesEverythingForGood) {
     FinishLevel();
     EXPECT_THAT(AdsConsents(), ElementsAre("false", "false"));
     EXPECT_EQ(AnalyticsEventCount(), 0u);
+    for (const std::string_view vendor : kAnalyticsVendors) EXPECT_THAT(Outbox(vendor), IsEmpty()) << vendor;
+}
+
+TEST_F(EngagementTest, AnalyticsAllowedLaterStartsTheVendorsThenAndTheyHearOnlyWhatFollows) {
+    StartInEurope();
+    Tap("Decline");
+    Tap("Later");
+    FinishLevel();
+
+    StartInEurope();
+    Tap("Review");
+    Tap("AllowAnalytics");
+    for (const std::string_view vendor : kAnalyticsVendors) EXPECT_THAT(Outbox(vendor), IsEmpty()) << vendor;
+    Tap("Save");
+    Tap("Play");
+    FinishLevel();
+    EXPECT_THAT(VendorStarts(), ElementsAreArray(kAnalyticsVendors));
+    const std::vector<std::string> heard = Calls("facebook", "event", "name");
+    ASSERT_THAT(heard, Not(IsEmpty()));
+    EXPECT_EQ(heard.front(), "set consent gdpr analytics") << "Nothing sent while it was refused arrives";
+    EXPECT_THAT(heard, Contains("start game"));
+    EXPECT_THAT(AdsConsents(), ElementsAre("false", "false"));
 }
 
 TEST_F(EngagementTest, TheReminderCoversNothingOfTheHomeScreenAtAnyShape) {

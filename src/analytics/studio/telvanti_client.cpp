@@ -96,6 +96,12 @@ void TelvantiClient::SetUserProperty(const std::string& name, const EventValue& 
     SendAllUserProperties(GenerateUserPropPayload());
 }
 
+void TelvantiClient::SetUserConsent(bool consent) {
+    if (consent) return;
+    _eventsList.clear();
+    _isBatching = false;
+}
+
 bool TelvantiClient::Start() {
     Shell::MainThreadExecutor::ExecuteOnEachApplicationFocus([this](bool hasFocus) { OnAppFocusChanged(hasFocus); });
     if (auto stored = Shell::DataCache::GetOne<SpecificTelvantiDataStore>(DATASTORE())) _dataStore = std::move(stored);

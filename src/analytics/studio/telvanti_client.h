@@ -23,6 +23,8 @@ public:
     void SendTransaction(const Transaction& transaction) override;
     /// Publishes the complete set.
     void SetUserProperty(const std::string& name, const EventValue& value) override;
+    /// A refusal drops the events that wait for their batch.
+    void SetUserConsent(bool consent) override;
 
 protected:
     bool Start() override;
