@@ -306,25 +306,37 @@ TEST_F(StudioTest, ATokenAddressInTheClearIsRefusedBeforeTheKeyLeaves) {
 
 TEST_F(StudioTest, AMessageKeepsWithinTheLimitsOfPubSubAndCostsNoOtherOne) {
     Start();
+    const std::size_t fixedAttributes = Publish("bare").size();
     std::string accented = "a";
     for (int i = 0; i < 600; ++i) accented += "\u00e9";
-    EventParameters crowded;
-    for (int i = 0; i < 100; ++i) crowded["p" + std::to_string(i)] = i;
+    std::string replaced;
+    for (int i = 0; i < 341; ++i) replaced += "\uFFFD";
+    EventParameters full;
+    for (std::size_t i = fixedAttributes; i < 100; ++i) full["p" + std::to_string(i)] = 1;
+    EventParameters crowded = full;
+    crowded["one more"] = 1;
 
     SendGamePlayEvent("long", 1, {{"text", accented}, {"short", "b"}});
     SendGamePlayEvent("crowded", 1, crowded);
     SendGamePlayEvent("wide", 1, {{std::string(257, 'k'), 1}});
     SendGamePlayEvent("after", 1, {{std::string(256, 'k'), std::string(1024, 'v')}});
+    SendGamePlayEvent("full", 1, full);
+    // Each byte that is no UTF-8 is sent as the three of U+FFFD, and counts as those.
+    SendGamePlayEvent("garbled", 1, {{"text", std::string(600, '\xFF')}});
     Pass(5);
-    WaitForLine("event", "was sent");
+    WaitForLine("events", "was sent");
 
     const std::vector<Attributes> batch = MessagesOf(Requests(kEvents).back());
-    ASSERT_EQ(batch.size(), 2u);
+    ASSERT_EQ(batch.size(), 4u);
     EXPECT_EQ(batch[0].at("text"), accented.substr(0, 1023));
     EXPECT_EQ(batch[0].at("short"), "b");
     EXPECT_EQ(batch[1].at("name"), "after");
     EXPECT_EQ(batch[1].at(std::string(256, 'k')), std::string(1024, 'v'));
+    EXPECT_THAT(batch[2], SizeIs(100));
+    EXPECT_TRUE(batch[3].at("text") == replaced) << batch[3].at("text").size() << " bytes";
     EXPECT_THAT(TakeWarnings(), ElementsAre(R"(The event "long": the value of "text" is cut to 1023 bytes, )"
+                                            "as Pub/Sub takes no more than 1024",
+                                            R"(The event "garbled": the value of "text" is cut to 1023 bytes, )"
                                             "as Pub/Sub takes no more than 1024"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(The event "crowded" is not published: it has 1)"),
                                           StartsWith(R"(The event "wide" is not published: the key "kkk)")));

@@ -41,6 +41,11 @@ std::string RefusalOf(const TextPairs& attributes) {
 std::optional<Message> MessageOf(const std::string& what, const EventParameters& parameters,
                                  TextPairs attributes = {}) {
     for (const auto& [key, value] : parameters) attributes.emplace_back(key, ValueText(value));
+    // Measured as they are sent: the body's writer puts U+FFFD, three bytes, for each byte that is no UTF-8.
+    for (auto& [key, value] : attributes) {
+        key = ValidUtf8(key);
+        value = ValidUtf8(value);
+    }
     if (const std::string refusal = RefusalOf(attributes); !refusal.empty()) {
         Log::Error(what + " is not published: " + refusal);
         return std::nullopt;

@@ -34,6 +34,13 @@ void AppendUtf8(std::string& text, char32_t character) {
     while (following-- > 0) text += static_cast<char>(0x80 | (character >> (6 * following) & 0x3F));
 }
 
+std::string ValidUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    for (std::size_t next = 0; next < text.size();) AppendUtf8(valid, DecodeUtf8Character(text, next));
+    return valid;
+}
+
 std::string_view Utf8Prefix(std::string_view text, std::size_t bytes) {
     if (text.size() <= bytes) return text;
     // A character has at most three bytes after its first, and those cannot begin one.
