@@ -11,6 +11,7 @@ namespace Game {
 namespace {
 
 using Dravix::Shell::JSONNode;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -177,7 +178,7 @@ TEST_F(EngagementTest, TheReminderCoversNothingOfTheHomeScreenAtAnyShape) {
         options.screenSize = size;
         StartInEurope();
         ASSERT_THAT(Buttons(), IsSupersetOf({"Review", "Later"}));
-        const Rect reminder = bounds("ReminderPage");
+        const Rect reminder = bounds("Reminder");
         EXPECT_TRUE(reminder.min.x >= 0 && reminder.min.y >= 0 && reminder.max.x <= size.x && reminder.max.y <= size.y);
         // The hand pulls back and lets go in a loop of 2.2 seconds.
         for (int frame = 0; frame < 140; ++frame) {
@@ -188,8 +189,20 @@ TEST_F(EngagementTest, TheReminderCoversNothingOfTheHomeScreenAtAnyShape) {
         }
         StartOn("reward_01");
         Wait(1);
-        EXPECT_FALSE(overlap(bounds("ReminderPage"), bounds("BallCounter"))) << size.x << " x " << size.y;
+        EXPECT_FALSE(overlap(bounds("Reminder"), bounds("BallCounter"))) << size.x << " x " << size.y;
     }
+}
+
+TEST_F(EngagementTest, TheReminderWaitsBeneathTheShopWhoseTopItWouldCover) {
+    StartInEurope();
+    Tap("Decline");
+    StartInEurope();
+    Tap("Shop");
+    Wait(1);
+    EXPECT_THAT(Buttons(), AllOf(Contains("CloseShop"), Not(Contains("Review")), Not(Contains("Later"))));
+    Tap("CloseShop");
+    Wait(1);
+    EXPECT_THAT(Buttons(), IsSupersetOf({"Review", "Later"}));
 }
 
 TEST_F(EngagementTest, ALaterChangeCountsAtOnceForAnalyticsAndFromTheNextStartForAds) {
