@@ -1,8 +1,10 @@
 // Any text must parse or be refused with a JSONParseError, and what is written must read back as the same document.
+// A string reads back as written, but for what is no UTF-8, which is written as U+FFFD.
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/utf8.h"
 #include "shell/core/json/json.h"
 
 namespace {
@@ -28,7 +30,8 @@ void Walk(const JSONNode& node) {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     const std::string_view text(data, size);
-    Require(JSON::Parse(JSONArray::Of({text}).ToString())[0] == text, "A string did not survive being written.");
+    Require(JSON::Parse(JSONArray::Of({text}).ToString())[0] == Engine::ValidUtf8(text),
+            "A string did not survive being written.");
 
     JSONNode document;
     try {
