@@ -64,6 +64,19 @@ void ShopController::Describe(TypeBuilder<ShopController>& type) {
         .Method("LockAllItems", &ShopController::LockAllItems);
 }
 
+ShopController::DisplayHold::DisplayHold(ShopController& shop) : _shop(&shop) {
+    ++shop._displayHolds;
+}
+
+ShopController::DisplayHold& ShopController::DisplayHold::operator=(DisplayHold other) noexcept {
+    std::swap(_shop, other._shop);
+    return *this;
+}
+
+void ShopController::DisplayHold::End() {
+    if (ShopController* shop = std::exchange(_shop, nullptr).Get()) shop->ReleaseDisplay();
+}
+
 ShopItem* ShopController::GetItem(const std::string& id) const {
     for (const auto& item : items) {
         if (item->id == id) return item.get();
@@ -227,6 +240,10 @@ void ShopController::SelectDefaultItem(const ShopCategory& category) {
 }
 
 void ShopController::SetSelectedPreviewItem(ShopItem* item, bool force) {
+    if (item && IsDisplayHeld()) {
+        _heldPreviewItem = item;
+        return;
+    }
     if (!item || (item == _previewingItem.Get() && !force)) return;
     if (const Ref<ShopItemUI> previous = _previewingItem ? _previewingItem->GetShopItemUi() : nullptr) {
         if (_previewingItem->Status() == ShopItemStatus::Locked) {
@@ -304,6 +321,7 @@ void ShopController::CreateItemsUI(bool forceDestroyAllItems) {
 }
 
 void ShopController::UpdateShopUI(bool updateAllItems) {
+    if (IsDisplayHeld()) return;  // Its release updates everything.
     ShopLog(fmt::format("Updating global UI (updateAllItems = {})", updateAllItems ? "True" : "False"));
     if (updateAllItems) {
         for (const auto& item : items) item->UpdateUI();
@@ -345,6 +363,12 @@ void ShopController::RestoreSelection(const ShopCategory& category) {
     if (stored && GetCategory(stored->categoryName) == &category && !GetSelectedItem(&category)) SelectItem(stored);
     // What was stored may be gone, locked or in another category by now.
     if (!GetSelectedItem(&category)) SelectDefaultItem(category);
+}
+
+void ShopController::ReleaseDisplay() {
+    if (--_displayHolds > 0) return;
+    UpdateShopUI(true);
+    if (const Ref<ShopItem> item = std::exchange(_heldPreviewItem, nullptr)) SetSelectedPreviewItem(item.Get(), true);
 }
 
 void ShopController::RebuildUI() {

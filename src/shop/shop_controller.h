@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -37,6 +38,23 @@ public:
     static constexpr const char* SHOP_CELLS_FILLED_NOTIFICATION = "QZP-ShopCellsFilledNotification";
 
     static void Describe(Engine::TypeBuilder<ShopController>& type);
+
+    /// While one lives, the screen shows what it showed: the count, the cells and the preview catch up with what has
+    /// changed meanwhile only when the last one ends. The changes themselves are stored at once.
+    class DisplayHold {
+    public:
+        DisplayHold() = default;
+        explicit DisplayHold(ShopController& shop);
+        DisplayHold(DisplayHold&& other) noexcept : _shop(std::exchange(other._shop, nullptr)) {}
+        DisplayHold& operator=(DisplayHold other) noexcept;
+        ~DisplayHold() { End(); }
+
+        /// Lets the screen catch up when this was the last hold. Later calls do nothing.
+        void End();
+
+    private:
+        Engine::Ref<ShopController> _shop;
+    };
 
     Engine::Ref<ShopViewCanvasReferencer> shopViewCanvas;  ///< Unset: the first in the scenes.
 
@@ -74,6 +92,8 @@ public:
 
     /// Whether it has built its views and restored the selections.
     bool IsInitialized() const { return _isInitialized; }
+    [[nodiscard]] DisplayHold HoldDisplay() { return DisplayHold(*this); }
+    bool IsDisplayHeld() const { return _displayHolds > 0; }
 
     // Each answers null when there is none.
     ShopItem* GetItem(const std::string& id) const;
@@ -133,6 +153,7 @@ public:
     void UpdateRefs();
     virtual void CreateItemsUI(bool forceDestroyAllItems);
     virtual void UpdateShopUI() { UpdateShopUI(true); }
+    /// Does nothing while the display is held.
     virtual void UpdateShopUI(bool updateAllItems);
     void AutoAdjustCellSize() const;
     Engine::Routine AutoAdjustCellSizeRoutine() const;
@@ -149,9 +170,12 @@ protected:
 private:
     void RestoreSelection(const ShopCategory& category);
     void RebuildUI();
+    void ReleaseDisplay();
 
     std::map<std::string, Engine::Ref<ShopItem>> _selectedItem;  ///< By category name.
     Engine::Ref<ShopItem> _previewingItem;
+    int _displayHolds = 0;
+    Engine::Ref<ShopItem> _heldPreviewItem;  ///< What the preview is to show when the display is released.
     std::string _activeCategory;
     bool _isInitialized = false;
     bool _firstEnable = true;

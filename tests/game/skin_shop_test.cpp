@@ -1,3 +1,7 @@
+#include <set>
+
+#include <fmt/core.h>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -207,22 +211,29 @@ TEST_F(SkinShopTest, ACoinIsSpentOnlyForASkin) {
     EXPECT_THAT(Buttons(), Contains("BuySkin"));
 }
 
-TEST_F(SkinShopTest, ARouletteThatIsCutShortStillPays) {
-    const std::function<void()> cuts[] = {
+TEST_F(SkinShopTest, ARouletteThatLandsOrIsCutShortShowsItsPrizeWorn) {
+    const std::function<void()> ends[] = {
+        [&] { Wait(5); },
         [&] { SetFocus(false), SetFocus(true); },
         [&] { Shop().CloseShop(), Wait(0.5), OpenShop(); },
         [&] { Start(), OpenShop(); },
     };
     StartInShop(1000);
-    for (const auto& cut : cuts) {
+    for (const auto& end : ends) {
         const int owned = Owned();
         const std::string worn = Worn();
         Tap("BuySkin");
         Wait(0.6);
         EXPECT_THAT(Buttons(), testing::IsEmpty());
-        cut();
+        end();
         EXPECT_EQ(Owned(), owned + 1);
-        EXPECT_NE(Worn(), worn);
+        const Dravix::Shop::ShopItem& prize = *Shop().GetSelectedItem();
+        EXPECT_NE(prize.id, worn);
+        EXPECT_EQ(Worn(), prize.id);
+        EXPECT_THAT(Texts(), Contains(fmt::format("{}/27", owned + 1)));
+        EXPECT_THAT(Texts(), Contains(prize.itemName)) << "The preview";
+        EXPECT_TRUE(prize.GetShopItemUi()->SelectedUIHolder->IsActive());
+        EXPECT_TRUE(Shop().GetItem(worn)->GetShopItemUi()->UnlockedUIHolder->IsActive());
         EXPECT_THAT(Buttons(), Contains("CloseShop"));
         Wait(5);
         EXPECT_EQ(Owned(), owned + 1);
@@ -234,20 +245,32 @@ TEST_F(SkinShopTest, ARouletteKilledAtAnyMomentHasGivenOneSkinForItsPrice) {
         return std::ranges::any_of(Scenes::FindAll<Dravix::Shop::UnlockRandomItemButton>(),
                                    &Dravix::Shop::UnlockRandomItemButton::IsRolling);
     };
-    // The cells that show their skin as owned or worn.
-    const auto shownOwned = [] {
-        return std::ranges::count_if(Scenes::FindAll<Dravix::Shop::ShopItemUI>(), [](const auto* cell) {
-            return cell->UnlockedUIHolder->IsActive() || cell->SelectedUIHolder->IsActive();
-        });
+    // What the shop shows of the skins owned: the count, the preview, and the look of each cell.
+    const auto shown = [] {
+        std::string screen = Shop().NbItemsUnlockedText->GetText() + ", " + Shop().SelectedItemNameText->GetText();
+        for (const auto* cell : Scenes::FindAll<Dravix::Shop::ShopItemUI>()) {
+            for (const auto& holder : {cell->LockedUIHolder, cell->RewardedLockedUIHolder, cell->DravixLockedUIHolder,
+                                       cell->UnlockedUIHolder, cell->SelectedUIHolder, cell->notificationUIImage}) {
+                screen += holder && holder->IsActive() ? '1' : '0';
+            }
+        }
+        return screen;
+    };
+    const auto ownedIds = [] {
+        std::set<std::string> ids;
+        for (const auto& skin : Shop().items) {
+            if (skin->IsUnlocked()) ids.insert(skin->id);
+        }
+        return ids;
     };
     StartInShop(10'000);
     for (const bool byAd : {false, true}) {
         for (const double moment : {2.5, 1.5, 0.3, 0.0}) {  // The last turn of all has one skin left to draw.
             SCOPED_TRACE(testing::Message() << moment << " s into the roulette, by ad: " << byAd);
-            const int owned = Owned();
+            const auto owned = ownedIds();
             const int coins = Coins();
             const int price = byAd ? 0 : The<UnlockRandomItemCoins>().SkinPrice();
-            const auto shown = shownOwned();
+            const std::string before = shown();
             if (byAd) {
                 Tap("FreeRandomSkin");
                 Wait(4);
@@ -255,13 +278,20 @@ TEST_F(SkinShopTest, ARouletteKilledAtAnyMomentHasGivenOneSkinForItsPrice) {
             } else {
                 Tap("BuySkin");
             }
-            Wait(moment);
-            ASSERT_TRUE(rolling());
-            EXPECT_EQ(shownOwned(), shown) << "The prize shows before the end";
+            double waited = 0;
+            for (const double look : {0.0, 0.3, 1.2, 1.5, 2.5}) {
+                if (look > moment) break;
+                Wait(look - std::exchange(waited, look));
+                ASSERT_TRUE(rolling());
+                EXPECT_EQ(shown(), before) << "The prize shows " << look << " s in";
+            }
             Kill();
             Start();
-            EXPECT_EQ(Owned(), owned + 1);
+            EXPECT_EQ(Owned(), std::ssize(owned) + 1);
             EXPECT_EQ(Coins(), coins - price);
+            const std::string& worn = Shop().GetSelectedItem()->id;
+            EXPECT_FALSE(owned.contains(worn)) << "The prize is worn";
+            EXPECT_EQ(Worn(), worn);
             OpenShop();
         }
     }
@@ -278,6 +308,21 @@ TEST_F(SkinShopTest, AnAdTurnsTheRouletteOnlyIfItIsWatched) {
     options.device.adFailures = 1;
     StartInShop(0);
     EXPECT_THAT(Buttons(), Not(Contains("FreeRandomSkin")));
+}
+
+TEST_F(SkinShopTest, AnAdThatPaysAfterTheShopHasClosedGivesASkinWorn) {
+    StartInShop(0);
+    const std::string worn = Worn();
+    Tap("FreeRandomSkin");
+    Shop().CloseShop();
+    WatchAd();
+    EXPECT_EQ(Owned(), 2);
+    const Dravix::Shop::ShopItem& prize = *Shop().GetSelectedItem();
+    EXPECT_NE(prize.id, worn);
+    EXPECT_EQ(Worn(), prize.id);
+    OpenShop();
+    EXPECT_THAT(Texts(), Contains("2/27"));
+    EXPECT_THAT(Texts(), Contains(prize.itemName));
 }
 
 TEST_F(SkinShopTest, ADragThatBeganBeforeTheShopOpenedShootsNothing) {

@@ -7,6 +7,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "shell/services/cache/data_cache.h"
 #include "shop/items/item_variants.h"
 #include "shop/register_types.h"
@@ -207,9 +208,11 @@ TEST_F(ShopTest, WithNoStepsTheRouletteShowsItsPrizeAfterItsFirstWaitWithoutALig
     RunSeconds(0.3);
     EXPECT_FALSE(IsLit("red") || IsLit("blue"));
     EXPECT_TRUE(shop->GetItem(prize)->GetShopItemUi()->LockedUIHolder->IsActive());
+    EXPECT_EQ(shop->NbItemsUnlockedText->GetText(), "3/7");
     RunSeconds(0.2);
     EXPECT_FALSE(roulette.IsRolling());
     EXPECT_FALSE(shop->GetItem(prize)->GetShopItemUi()->LockedUIHolder->IsActive());
+    EXPECT_EQ(shop->NbItemsUnlockedText->GetText(), "4/7");
 }
 
 TEST_F(ShopTest, OnOnePageForAllTheRouletteStillDrawsByThePageIndexShown) {

@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/core/collections/list_extensions.h"
-#include "shop/shop_controller.h"
 #include "shop/views/shop_item_ui.h"
 #include "shop/views/shop_view_canvas_referencer.h"
 
@@ -46,10 +45,10 @@ void UnlockRandomItemButton::Onclick() {
 }
 
 Routine UnlockRandomItemButton::UnlockRandomAnimation(Cells items, std::function<void()> onFinished) {
-    Draw(items, std::move(onFinished));
+    const Cell prize = Draw(items, std::move(onFinished));
     SetShopInteractable(false);
     if (items.size() == 1) Light(items.front());
-    const Cells lights = LightsBefore(items, _roll->prize);
+    const Cells lights = LightsBefore(items, prize);
     float wait = startDelay;
     co_await Seconds(wait);
     for (const Cell& cell : lights) {
@@ -94,15 +93,12 @@ ShopController& UnlockRandomItemButton::Shop() const {
     return *_shop;
 }
 
-void UnlockRandomItemButton::Draw(const Cells& candidates, std::function<void()> onFinished) {
+UnlockRandomItemButton::Cell UnlockRandomItemButton::Draw(const Cells& candidates, std::function<void()> onFinished) {
+    _roll = Roll{.hold = Shop().HoldDisplay(), .onFinished = std::move(onFinished)};
     Cell prize = GetNextRandom(candidates, nullptr);
-    if (prize) prize->ShowAsLocked(true);
-    if (prize && !prize->UnlockItem(false)) {
-        prize->ShowAsLocked(false);
-        prize = nullptr;
-    }
-    _roll =
-        Roll{.prize = prize, .selects = autoSelectItem || candidates.size() == 1, .onFinished = std::move(onFinished)};
+    if (!prize || !prize->UnlockItem(false)) return nullptr;
+    if (autoSelectItem || candidates.size() == 1) prize->SelectItem();
+    return prize;
 }
 
 UnlockRandomItemButton::Cells UnlockRandomItemButton::LightsBefore(const Cells& candidates, const Cell& prize) const {
@@ -127,12 +123,9 @@ void UnlockRandomItemButton::CutShort() {
 
 void UnlockRandomItemButton::Finish() {
     Light(nullptr);
-    const Roll roll = *std::exchange(_roll, std::nullopt);
+    Roll roll = *std::exchange(_roll, std::nullopt);
+    roll.hold.End();  // The shop now shows the prize.
     SetShopInteractable(true);
-    if (roll.prize) {
-        roll.prize->ShowAsLocked(false);
-        if (roll.selects) roll.prize->SelectItem();
-    }
     UpdateButtonState();
     if (roll.onFinished) roll.onFinished();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "shop/shop_controller.h"
 
 namespace Engine {
 class Button;
@@ -12,13 +13,12 @@ class Button;
 
 namespace Dravix::Shop {
 
-class ShopController;
 class ShopItemUI;
 
 /// Unlocks one locked item of the page that is shown, by a roulette: their cells light up ever faster, while the shop
-/// takes no input. The prize is drawn and stored as the roulette begins, in the frame that pays for it, and its cell
-/// shows it only at the end: a run that is killed meanwhile has the item it paid for. A roulette that is cut short
-/// finishes at once.
+/// takes no input. The prize is drawn, stored and selected as the roulette begins, in the frame that pays for it, while
+/// the shop holds its display until the end: a run that is killed meanwhile has the item it paid for, and wears it.
+/// A roulette that is cut short finishes at once.
 class UnlockRandomItemButton : public Engine::Component {
 public:
     using Cell = Engine::Ref<ShopItemUI>;
@@ -50,15 +50,15 @@ protected:
 
 private:
     struct Roll {
-        Cell prize;  ///< Unlocked already, and still shown as locked. Null when nothing could be unlocked.
-        bool selects = false;
+        ShopController::DisplayHold hold;  ///< The shop shows the prize when this ends.
         std::function<void()> onFinished;
         Cell lit = {};
     };
 
     ShopController& Shop() const;
-    /// Draws the prize from `candidates` and unlocks it.
-    void Draw(const Cells& candidates, std::function<void()> onFinished);
+    /// Begins the roll: draws the prize from `candidates`, unlocks it and, when it is to be, selects it. Null when
+    /// nothing could be unlocked.
+    Cell Draw(const Cells& candidates, std::function<void()> onFinished);
     /// The cells to light, in order: each differs from the next, and the last from the prize.
     Cells LightsBefore(const Cells& candidates, const Cell& prize) const;
     void Light(const Cell& cell);

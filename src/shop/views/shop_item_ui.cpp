@@ -94,8 +94,8 @@ void ShopItemUI::EnableRandomAnimationIndicator(bool enable) {
 
 void ShopItemUI::UpdateUI() {
     const ShopItem* item = Item();
-    if (!item) return;
-    const ShopItemStatus status = _showsAsLocked ? ShopItemStatus::Locked : item->Status();
+    if (!item || GetShopController()->IsDisplayHeld()) return;
+    const ShopItemStatus status = item->Status();
     ShowHolders(*item, status);
     if (multiRewardedCountText) multiRewardedCountText->SetText(std::to_string(item->GetRemainingRewardedToUnlock()));
     if (premiumTextPrice) premiumTextPrice->inAppName = item->iAPBundleId;
@@ -103,11 +103,6 @@ void ShopItemUI::UpdateUI() {
     const bool asUnlocked = status == ShopItemStatus::Selected && GetShopController()->useDifferentViewForSelectedItem;
     AutoSetUIForState(asUnlocked ? ShopItemStatus::Unlocked : status);
     ShopLog("Updated item's cell UI: " + item->id);
-}
-
-void ShopItemUI::ShowAsLocked(bool asLocked) {
-    _showsAsLocked = asLocked;
-    UpdateUI();
 }
 
 void ShopItemUI::AutoSetUIForState(ShopItemStatus itemStatus) {

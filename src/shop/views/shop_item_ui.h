@@ -70,9 +70,8 @@ public:
     virtual void EnableNewItemNotificationUI(bool enable);
     virtual void EnableRandomAnimationIndicator(bool enable);
 
+    /// Does nothing while the shop holds its display.
     virtual void UpdateUI();
-    /// While set, the cell shows its item as locked, whatever it is: a roulette hides its prize so until its end.
-    void ShowAsLocked(bool asLocked);
     virtual void AutoSetUIForState(ShopItemStatus itemStatus);
     /// Shows its item in these, which need not be its own.
     virtual void SetUIForState(ShopItemStatus itemStatus, const Engine::Ref<Engine::Image>& image,
@@ -88,7 +87,6 @@ private:
     void ShowHolders(const ShopItem& item, ShopItemStatus status) const;
 
     Engine::Ref<ShopItem> _item;
-    bool _showsAsLocked = false;
     mutable Engine::Ref<ShopController> _shopController;
 };
 
