@@ -42,11 +42,18 @@ Providers GetProvidersInstances() {
     return providers;
 }
 
-void InitProvider(IAnalyticsProvider& provider) {
+/// The settings entry that a provider starts with, or null.
+std::shared_ptr<AnalyticsConfigTemplate> EntryOf(const IAnalyticsProvider& provider) {
     for (const auto& entry : AnalyticsProviderConfig::Instance().configurations) {
-        if (!Shell::EqualsIgnoringCase(entry->Name(), provider.Name())) continue;
+        if (Shell::EqualsIgnoringCase(entry->Name(), provider.Name())) return entry;
+    }
+    return nullptr;
+}
+
+void InitProvider(IAnalyticsProvider& provider) {
+    if (auto entry = EntryOf(provider)) {
         provider.SetUserConsent(true);
-        return provider.Init(entry);
+        provider.Init(std::move(entry));
     }
 }
 
@@ -179,6 +186,13 @@ void SetSendingAllowed(bool allowed) {
     if (!center.permission.HasEnded()) return;
     center.permission.Renew();
     if (!center.isWanted) return;
+    if (center.started.IsResolved()) {
+        // Those that started have heard the refusal, and hear the new answer as they heard the first.
+        for (const auto& [name, queue] : center.providers) {
+            if (EntryOf(queue->Provider())) queue->Provider().SetUserConsent(true);
+        }
+        return;
+    }
     try {
         Start();
     } catch (const std::exception& error) {

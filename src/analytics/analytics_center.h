@@ -37,7 +37,7 @@ void Init();
 /// The player's answer, on at first. Switching off drops all that waits, here and in each provider (through its
 /// `SetUserConsent(false)`), and from then on no event, purchase or user property reaches any provider. What is sent
 /// meanwhile is not kept for later. Switching on after `Init` makes and starts the providers that were held back; what
-/// their start throws is logged.
+/// their start throws is logged. Those that had started already are given `SetUserConsent(true)` again.
 void SetSendingAllowed(bool allowed);
 
 /// The name and the keys leave in lower case with blanks for underscores, null values are dropped, and "occurence"

@@ -9,6 +9,8 @@
 #include "ads/register_types.h"
 #include "analytics/analytics_center.h"
 #include "analytics/register_types.h"
+#include "consent/gdpr/gdpr_manager.h"
+#include "consent/gdpr/user_data.h"
 #include "consent/register_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -99,6 +101,18 @@ TEST_F(AdsTest, TheDebuggerOpensAfterTheStartAndConsentGoesOnlyWhereItApplies) {
     EXPECT_EQ(Calls("debugger"), 0);
     sdk->initialized.Raise(Dialog::DoesNotApply);
     EXPECT_EQ(sdk->calls.back(), "debugger");
+    EXPECT_EQ(Calls("consent 1"), 0);
+}
+
+TEST_F(AdsTest, AStoredRefusalReachesTheSdkOutsideEuropeToo) {
+    const auto answers = std::make_shared<Consent::UserData>();
+    answers->SetConsent("ADS", Consent::CONSENT_TYPE::DENIED);
+    Shell::DataCache::CacheOne(Consent::GDPRManager::CONSENT_CACHE_KEY, answers, {.keepOnLogout = true});
+    Restart();
+    Facade().Init();
+    // The SDK judges for itself whether consent applies, and may see it otherwise than the device's region.
+    sdk->initialized.Raise(Dialog::Applies);
+    EXPECT_EQ(Calls("consent 0"), 1);
     EXPECT_EQ(Calls("consent 1"), 0);
 }
 

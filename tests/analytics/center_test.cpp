@@ -176,6 +176,21 @@ TEST_F(CenterTest, NothingPassesOrIsKeptWhileSendingIsOff) {
     }
 }
 
+TEST_F(CenterTest, EachAnswerReachesTheProvidersThatStarted) {
+    for (const bool startedBefore : {false, true}) {
+        Restart();
+        if (startedBefore) Init();
+        SetSendingAllowed(false);
+        Init();
+        SetSendingAllowed(true);
+        SetSendingAllowed(true);
+        SendGamePlayEvent("allowed", 1);
+        const std::vector<bool> heard = startedBefore ? std::vector{true, false, true} : std::vector{true};
+        EXPECT_EQ(Seen().consents, heard) << startedBefore;
+        EXPECT_THAT(Seen().EventNames(), ElementsAre("allowed"));
+    }
+}
+
 TEST_F(CenterTest, AFailingOrUnknownProviderDisturbsNobody) {
     Engine::Register<FailingProvider>();
     Init();

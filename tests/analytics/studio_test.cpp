@@ -211,6 +211,72 @@ TEST_F(StudioTest, ARefusalDropsTheBatchThatWaits) {
     EXPECT_THAT(Published(kEvents, 1), ElementsAre(Contains(Pair("name", "after"))));
 }
 
+TEST_F(StudioTest, ARefusalDropsWhatWaitsForATokenOrForItsTurnButNotWhatIsOnItsWay) {
+    Start();
+    server.Answer(":publish", {.manner = Testing::Reply::Manner::Held});
+    SendGamePlayEvent("on its way", 1);
+    Pass(5);
+    Testing::RunUntil(*runtime, [&] { return Requests(kEvents).size() == 1; });
+    SendGamePlayEvent("in the queue", 1);
+    Pass(5);
+    SetSendingAllowed(false);
+    server.Answer(":publish");
+    server.Release();
+    WaitForLine("event [on its way_", "was sent");
+    Pass(1);
+    EXPECT_THAT(Requests(kEvents), SizeIs(1));
+
+    SetSendingAllowed(true);
+    Pass(50 * 60);
+    server.Answer(kToken, {.body = R"({"access_token": "secret-two"})", .manner = Testing::Reply::Manner::Held});
+    SendGamePlayEvent("waiting for a token", 1);
+    Pass(5);
+    Testing::RunUntil(*runtime, [&] { return Requests(kToken).size() == 2; });
+    SetSendingAllowed(false);
+    server.Release();
+    Pass(1);
+    EXPECT_THAT(Requests(kEvents), SizeIs(1));
+
+    SetSendingAllowed(true);
+    SendGamePlayEvent("allowed again", 1);
+    Pass(5);
+    EXPECT_THAT(Published(kEvents, 2), ElementsAre(Contains(Pair("name", "allowed again"))));
+    EXPECT_EQ(Requests(kEvents).at(1).headers.at("Authorization"), "Bearer secret-two");
+}
+
+TEST_F(StudioTest, TheTimerOfABatchThatLeftEarlyPublishesNoLaterOne) {
+    struct Case {
+        const char* end;
+        std::function<void()> endTheBatch;
+        std::size_t published;  ///< By the end.
+    };
+    const Case cases[] = {{"refusal",
+                           [] {
+                               SetSendingAllowed(false);
+                               SetSendingAllowed(true);
+                           },
+                           0},
+                          {"flush",
+                           [this] {
+                               runtime->SetFocus(false);
+                               runtime->SetFocus(true);
+                           },
+                           1}};
+    Start();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.end);
+        const std::size_t before = Requests(kEvents).size();
+        SendGamePlayEvent("first", 1);
+        Pass(2);
+        each.endTheBatch();
+        SendGamePlayEvent("next", 1);
+        Pass(4);
+        EXPECT_THAT(Requests(kEvents), SizeIs(before + each.published));
+        Pass(1);
+        EXPECT_THAT(Published(kEvents, before + each.published + 1), ElementsAre(Contains(Pair("name", "next"))));
+    }
+}
+
 TEST_F(StudioTest, LosingFocusFlushesAndTenMinutesAwayRenewTheSession) {
     Start();
     SendGamePlayEvent("shot", 1);

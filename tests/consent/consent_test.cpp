@@ -99,7 +99,7 @@ TEST_F(ConsentTest, OutsideEuropeConsentIsSettledAtOnceAndThePopupNeverShows) {
     EXPECT_EQ(Manager().GetUserConsent(ADS), CONSENT_TYPE::ACCEPTED);
 }
 
-TEST_F(ConsentTest, OnlyAChangeIsReportedAndStoredAndItCountsOnlyInEurope) {
+TEST_F(ConsentTest, OnlyAChangeIsReportedAndStoredAndOutsideEuropeOnlyARefusalCounts) {
     int changes = 0;
     Manager().OnConsentChanged.Add([&] { ++changes; });
     Manager().Init();
@@ -114,8 +114,9 @@ TEST_F(ConsentTest, OnlyAChangeIsReportedAndStoredAndItCountsOnlyInEurope) {
     EXPECT_EQ(Manager().GetUserConsent(ADS), CONSENT_TYPE::DENIED);
     EXPECT_EQ(Manager().GetUserConsent(ANALYTICS), CONSENT_TYPE::UNKNOWN);
     location->inEurope = false;
-    EXPECT_EQ(Manager().GetUserConsent(ADS), CONSENT_TYPE::ACCEPTED);
-    EXPECT_FALSE(Manager().IsGDPRNotFullyAccepted());
+    EXPECT_EQ(Manager().GetUserConsent(ADS), CONSENT_TYPE::DENIED);
+    EXPECT_EQ(Manager().GetUserConsent(ANALYTICS), CONSENT_TYPE::ACCEPTED) << "It was never answered";
+    EXPECT_FALSE(Manager().IsGDPRNotFullyAccepted()) << "Nobody is asked there";
 }
 
 TEST_F(ConsentTest, AFactOfTheAppTakesThePlaceOfEachMarkInItsFormat) {

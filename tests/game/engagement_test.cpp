@@ -140,6 +140,22 @@ TEST_F(EngagementTest, OneTapDeclinesEverythingForGood) {
     for (const std::string_view vendor : kAnalyticsVendors) EXPECT_THAT(Outbox(vendor), IsEmpty()) << vendor;
 }
 
+TEST_F(EngagementTest, ARefusalGivenInEuropeHoldsWhenTheSameSaveStartsElsewhere) {
+    StartInEurope();
+    Tap("Decline");
+    Tap("Later");
+    options.device.europe = false;
+    Start();
+    Wait(1);
+    EXPECT_THAT(Buttons(), Not(testing::AnyOf(Contains("Accept"), Contains("Review"))))
+        << "Outside Europe nobody is asked";
+    FinishLevel();
+    SetFocus(false);
+    SetFocus(true);
+    for (const std::string_view vendor : kAnalyticsVendors) EXPECT_THAT(Outbox(vendor), IsEmpty()) << vendor;
+    EXPECT_THAT(AdsConsents(), Not(Contains("true")));
+}
+
 TEST_F(EngagementTest, AnalyticsAllowedLaterStartsTheVendorsThenAndTheyHearOnlyWhatFollows) {
     StartInEurope();
     Tap("Decline");

@@ -26,6 +26,7 @@ public:
         std::vector<Event> events;
         std::vector<Dravix::Analytics::Transaction> transactions;
         Dravix::Analytics::EventParameters properties;
+        std::vector<bool> consents;
 
         std::vector<std::string> EventNames() const {
             std::vector<std::string> names;
@@ -60,6 +61,8 @@ public:
     void SetUserProperty(const std::string& name, const Dravix::Analytics::EventValue& value) override {
         Seen().properties[name] = value;
     }
+
+    void SetUserConsent(bool consent) override { Seen().consents.push_back(consent); }
 
 private:
     struct RecorderConfig final : Dravix::Analytics::AnalyticsConfigTemplate {

@@ -28,6 +28,11 @@ bool GoogleTelvanti::IsSwitchedOff() const {
     return PubSubWrapper::IsSwitchedOff();
 }
 
+void GoogleTelvanti::SetUserConsent(bool consent) {
+    TelvantiClient::SetUserConsent(consent);
+    if (!consent) PubSubWrapper::DropWaiting();
+}
+
 bool GoogleTelvanti::Start() {
     debugLogEvents = Configuration<GoogleTelvantiConfig>().debugLogEvents;
     PubSubWrapper::Init();

@@ -10,6 +10,8 @@ public:
     std::string Name() const override { return ProvidersNaming::G_TELVANTI; }
     bool IsReady() const override;
     bool IsSwitchedOff() const override;
+    /// A refusal also drops what the publisher holds and has not sent.
+    void SetUserConsent(bool consent) override;
 
 private:
     bool Start() override;

@@ -76,6 +76,10 @@ void PubSubWrapper::SetUserProperty(const EventParameters& properties, std::stri
     }
 }
 
+void PubSubWrapper::DropWaiting() {
+    if (std::optional<PubSubWrapper>& instance = PerRun<State>().instance) instance->_waiting.Renew();
+}
+
 Task<> PubSubWrapper::Setup() {
     if (_isInitializing || IsSwitchedOff()) co_return;
     _isInitializing = true;
@@ -130,6 +134,7 @@ Task<> PubSubWrapper::LoadKey() {
 
 Task<> PubSubWrapper::PreparePushMessage(std::string body, std::string topic, std::string debugLogs) {
     if (IsSwitchedOff()) co_return;
+    const Lifetime taken = _waiting.Get();
     if (!_unaccessiblePrivateKeyError.empty()) {
         Log::Error(std::exchange(_unaccessiblePrivateKeyError, {}));
         co_return;
@@ -137,6 +142,7 @@ Task<> PubSubWrapper::PreparePushMessage(std::string body, std::string topic, st
     if (UnixSeconds() + kRenewalMarginSeconds >= _tokenExpiracy) Setup();
     // Also when an earlier message has started the renewal: after a long absence the old token is of no use.
     co_await Until([this] { return !_isInitializing; });
+    if (taken.HasEnded()) co_return;
     PushMessage(std::move(body), PubSubSettings::Instance().PublishUrl(topic), std::move(debugLogs));
 }
 
@@ -146,7 +152,9 @@ Task<> PubSubWrapper::PushMessage(std::string body, std::string url, std::string
     headers.emplace_back("Authorization", "Bearer " + _accessToken);
     if (!debugLogs.empty()) Log::Info("PubSubWrapper: Sending " + debugLogs);
     try {
-        RequireSuccess(co_await client.PostJsonAsync(std::move(url), std::move(body), &headers));
+        RequireSuccess(co_await client.PostJsonAsync(std::move(url), std::move(body), &headers, _waiting.Get()));
+    } catch (const Shell::RequestDropped&) {
+        co_return;
     } catch (const HttpError& error) {
         Fail(std::string("PushMessage failed : ") + error.what());
         co_return;

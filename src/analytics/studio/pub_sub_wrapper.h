@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analytics/studio/event_record.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/promise.h"
 #include "engine/crypto/rsa_key.h"
 
@@ -31,6 +32,10 @@ public:
     static void SendEvents(const std::vector<EventRecord>& events, bool flushing, std::string debugLogs = {});
     static void SetUserProperty(const EventParameters& properties, std::string debugLogs = {});
 
+    /// Drops the messages that wait for a token or for their turn in the HTTP queue. One that is on its way already
+    /// cannot be called back.
+    static void DropWaiting();
+
 private:
     /// The seconds between a failure and the next fetch. They double with each failure, until a publish succeeds.
     static constexpr double kFirstRetryDelay = 1;
@@ -54,6 +59,8 @@ private:
     std::string _unaccessiblePrivateKeyError;
     double _retryDelay = kFirstRetryDelay;
     double _nextAttemptTime = 0;  ///< In real time.
+    /// Of the messages that have been taken and not yet sent. Ends when they are dropped.
+    Engine::LifetimeSource _waiting;
 };
 
 }  // namespace Dravix::Analytics

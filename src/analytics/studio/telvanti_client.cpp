@@ -69,7 +69,7 @@ void TelvantiClient::SendEvent(const std::string& key, float value, EventParamet
     UpdateEventPayloadWithMandatoryParameters(event);
     RemoveNulls(event.parameters);
     _eventsList.push_back(std::move(event));
-    if (!_isBatching) BatchEvents();
+    if (!_batchTimer.IsRunning()) _batchTimer = BatchEvents().Start({});
 }
 
 void TelvantiClient::SendTransaction(const Transaction& transaction) {
@@ -99,7 +99,7 @@ void TelvantiClient::SetUserProperty(const std::string& name, const EventValue& 
 void TelvantiClient::SetUserConsent(bool consent) {
     if (consent) return;
     _eventsList.clear();
-    _isBatching = false;
+    _batchTimer.Stop();
 }
 
 bool TelvantiClient::Start() {
@@ -154,14 +154,13 @@ int TelvantiClient::GetAndUpdateTotalPlayTime() {
     return static_cast<int>(_dataStore->totalPlayTime);
 }
 
-Engine::Task<> TelvantiClient::BatchEvents() {
-    _isBatching = true;
+Engine::Routine TelvantiClient::BatchEvents() {
     co_await Engine::RealSeconds(kBatchSeconds);
     if (!_eventsList.empty()) PublishBatch(false);
 }
 
 void TelvantiClient::FlushBatching() {
-    if (!_isBatching) return;
+    if (!_batchTimer.IsRunning()) return;
     if (debugLogEvents) {
         Engine::Log::Info(fmt::format("{} - FlushBatching: sending {} events", Name(), _eventsList.size()));
     }
@@ -169,7 +168,7 @@ void TelvantiClient::FlushBatching() {
 }
 
 void TelvantiClient::PublishBatch(bool flushing) {
-    _isBatching = false;
+    _batchTimer.Stop();
     SendFinalEvents(std::exchange(_eventsList, {}), flushing);
     SaveDataStoreState();
 }

@@ -6,7 +6,7 @@
 #include "analytics/analytics_provider.h"
 #include "analytics/studio/event_record.h"
 #include "analytics/studio/telvanti_data_stores.h"
-#include "engine/core/promise.h"
+#include "engine/core/routine.h"
 
 namespace Dravix::Analytics {
 
@@ -23,7 +23,7 @@ public:
     void SendTransaction(const Transaction& transaction) override;
     /// Publishes the complete set.
     void SetUserProperty(const std::string& name, const EventValue& value) override;
-    /// A refusal drops the events that wait for their batch.
+    /// A refusal drops the events that wait for their batch, and stops its timer.
     void SetUserConsent(bool consent) override;
 
 protected:
@@ -43,7 +43,7 @@ private:
     /// In whole seconds.
     int GetAndUpdateTotalPlayTime();
 
-    Engine::Task<> BatchEvents();
+    Engine::Routine BatchEvents();
     void FlushBatching();
     void PublishBatch(bool flushing);
     void SaveDataStoreState() const;
@@ -52,7 +52,9 @@ private:
     TelvantiSession& _session;
     std::shared_ptr<SpecificTelvantiDataStore> _dataStore = std::make_shared<SpecificTelvantiDataStore>();
     std::vector<EventRecord> _eventsList;
-    bool _isBatching = false;
+    /// Runs from the first event of a batch until the batch leaves or is dropped, and is then stopped, so that it
+    /// never publishes a later batch early.
+    Engine::RoutineHandle _batchTimer;
     double _previousSessionTime = 0;  ///< The game timer when the total play time was last brought up to date.
 };
 

@@ -12,7 +12,8 @@ namespace Dravix::Consent {
 
 class UserData;
 
-/// Keeps the player's consent, and asks for it in Europe while nothing is stored. Elsewhere all reads as accepted.
+/// Keeps the player's consent, and asks for it in Europe while nothing is stored. Elsewhere all but a stored refusal
+/// reads as accepted.
 class GDPRManager final : public Shell::SoleInstance<GDPRManager> {
 public:
     static constexpr const char* CONSENT_CACHE_KEY = "consent_key_cache";

@@ -21,7 +21,10 @@ Shell::JSONObject UserData::ToJSON() const {
 }
 
 CONSENT_TYPE UserData::GetConsent(const std::string& key) const {
-    return GDPRBridge::Instance().IsInEurope() ? Stored(key) : CONSENT_TYPE::ACCEPTED;
+    // Where the device is decides only whether to ask. A refusal that the player gave holds wherever the game runs.
+    const CONSENT_TYPE stored = Stored(key);
+    if (stored == CONSENT_TYPE::DENIED) return stored;
+    return GDPRBridge::Instance().IsInEurope() ? stored : CONSENT_TYPE::ACCEPTED;
 }
 
 bool UserData::SetConsent(const std::string& key, CONSENT_TYPE consent) {
@@ -35,8 +38,10 @@ bool UserData::IsGDPRNeeded() const {
 }
 
 bool UserData::NotAllAccepted() const {
+    // The reminder asks again, and so it is for Europe alone, as the popup is.
+    if (_consents.empty() || !GDPRBridge::Instance().IsInEurope()) return false;
     return std::any_of(_consents.begin(), _consents.end(),
-                       [this](const auto& entry) { return GetConsent(entry.first) != CONSENT_TYPE::ACCEPTED; });
+                       [](const auto& entry) { return entry.second != CONSENT_TYPE::ACCEPTED; });
 }
 
 CONSENT_TYPE UserData::Stored(const std::string& key) const {

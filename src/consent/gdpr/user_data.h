@@ -8,7 +8,8 @@
 
 namespace Dravix::Consent {
 
-/// The player's stored answers, by the name of their target. Outside Europe every one of them reads as accepted.
+/// The player's stored answers, by the name of their target. Outside Europe every answer but a refusal reads as
+/// accepted, also one that was never given.
 class UserData final : public Shell::JSONBasedClass {
 public:
     UserData() = default;
@@ -22,6 +23,7 @@ public:
     bool SetConsent(const std::string& key, CONSENT_TYPE consent);
 
     bool IsGDPRNeeded() const;
+    /// Some stored answer is not a yes. Always false outside Europe, where the player is not asked.
     bool NotAllAccepted() const;
 
 private:
