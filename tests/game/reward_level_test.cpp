@@ -126,6 +126,25 @@ TEST_F(RewardLevelTest, QuittingForfeitsIt) {
     EXPECT_EQ(Level(), "classic_06");
 }
 
+TEST_F(RewardLevelTest, ItIsBegunByItsFirstShotAndAKillBeforeThatLosesNothing) {
+    Wait(1);
+    SetFocus(false);
+    Kill();
+    Start();
+    EXPECT_THAT(Level(), testing::StartsWith("reward_"));
+    EXPECT_TRUE(Classic().IsPlayingRewardLevel());
+    Wait(1);
+    EXPECT_EQ(BallIcons(), 3);
+
+    WaitUntilReady();
+    Golfer::Shoot(kIntoTheWater);
+    RunFrames();
+    ASSERT_TRUE(Ball().IsTraveling);
+    Kill();
+    Start();
+    EXPECT_EQ(Level(), "classic_06");
+}
+
 TEST_F(RewardLevelTest, BeingKilledForfeitsItWithTheCoinsItHasPaid) {
     const int paid = LevelManager::CurrentLevel()->Holes.front()->CoinAmount();
     Shoot(kIntoTheCup);

@@ -71,9 +71,6 @@ void ClassicGameModeController::InitializeLevel(LevelController& level) {
     GameModeController::InitializeLevel(level);
     _playingRewardLevel = IsSpecialRewardLevel();
     if (!_playingRewardLevel) return;
-    // Neither the balls nor the paid holes are stored, so the next run, however this one ends, plays the regular
-    // level: one that has been killed would otherwise offer this one again, and pay its holes twice.
-    SetLastSpecialLevelIndex(LevelIndex());
 
     specialLevelData = {.startDateTime = Time::Now()};
     OfferSkin(level);
@@ -115,6 +112,10 @@ void ClassicGameModeController::OnStart() {
 
 void ClassicGameModeController::DoOnLaunchedBall() {
     if (!_playingRewardLevel) return;
+    // Neither the balls nor the paid holes are stored, so from its first shot on, the next run plays the regular
+    // level however this one ends: one that has been killed would otherwise be offered again, and pay its holes
+    // twice. Until then, a kill loses nothing, and the next run offers it again.
+    SetLastSpecialLevelIndex(LevelIndex());
     ++specialLevelData.BallsLaunched;
     --BallCount;
     specialLevelCanvas->BallCounter->RemoveNextBall();
