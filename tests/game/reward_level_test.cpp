@@ -71,7 +71,7 @@ TEST_F(RewardLevelTest, EachShotTakesABallAndWithNoneLeftNoneIsPlayed) {
     EXPECT_THAT(Buttons(), IsSupersetOf({"GetBalls", "NoThanks"}));
 
     // For a moment after the tiles have closed, nothing covers the course.
-    Tap("Modes");
+    GameModeManager::Instance()->OpenMenu();
     Tap("CloseModes");
     Golfer::Shoot(kIntoTheCup);
     EXPECT_FALSE(Ball().IsTraveling);
@@ -80,7 +80,7 @@ TEST_F(RewardLevelTest, EachShotTakesABallAndWithNoneLeftNoneIsPlayed) {
 
 TEST_F(RewardLevelTest, TheOfferOfMoreBallsReturnsAfterTheTilesAndTheShop) {
     MissThreeTimes();
-    Tap("Modes");
+    GameModeManager::Instance()->OpenMenu();
     Tap("Classic");
     Wait(1);
     EXPECT_THAT(Buttons(), IsSupersetOf({"GetBalls", "NoThanks"}));
