@@ -5,6 +5,7 @@
 #include "game/ui/special_level_ball_counter.h"
 #include "game/visuals/color_palette_manager.h"
 #include "golf_test.h"
+#include "shop/items/shop_item.h"
 
 namespace Game {
 namespace {
@@ -26,6 +27,14 @@ protected:
     }
 
     static int BallIcons() { return BallsShown<SpecialLevelBallHolderUi>(); }
+
+    /// The id of the skin that a hole of the level on screen pays, or nothing.
+    static std::string SkinOnOffer() {
+        for (const auto& hole : LevelManager::CurrentLevel()->Holes) {
+            if (hole->SkinShopItem) return hole->SkinShopItem->id;
+        }
+        return {};
+    }
 };
 
 TEST_F(RewardLevelTest, AHolePaysOnceAndWinsNothing) {
@@ -127,11 +136,19 @@ TEST_F(RewardLevelTest, QuittingForfeitsIt) {
 }
 
 TEST_F(RewardLevelTest, ItIsBegunByItsFirstShotAndAKillBeforeThatLosesNothing) {
+    Kill();
+    Start();  // On one of the game's own reward levels, which the next start can draw from.
+    ASSERT_THAT(Level(), testing::StartsWith("reward_"));
+    const std::string course = Level();
+    const std::string skin = SkinOnOffer();
+    ASSERT_FALSE(skin.empty());
+
     Wait(1);
     SetFocus(false);
     Kill();
     Start();
-    EXPECT_THAT(Level(), testing::StartsWith("reward_"));
+    EXPECT_EQ(Level(), course);
+    EXPECT_EQ(SkinOnOffer(), skin);
     EXPECT_TRUE(Classic().IsPlayingRewardLevel());
     Wait(1);
     EXPECT_EQ(BallIcons(), 3);
