@@ -3,8 +3,12 @@
 
 #include "ads/monetization_manager.h"
 #include "consent/popup/toggle_button.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/game_events.h"
+#include "game/gameplay/hole_controller.h"
 #include "golf_test.h"
 
 namespace Game {
@@ -18,6 +22,7 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 constexpr std::array<std::string_view, 4> kAnalyticsVendors{"adjust", "amplitude", "facebook", "gameanalytics"};
 
@@ -78,6 +83,22 @@ protected:
             line["call"].Value() == "schedule" ? ids.push_back(line["callbackData"].Value()) : ids.clear();
         }
         return ids;
+    }
+
+    /// The first object of that name.
+    static Engine::RectTransform& Named(std::string_view name) {
+        for (auto* rect : Engine::Scenes::FindAll<Engine::RectTransform>()) {
+            if (rect->Owner().name == name) return *rect;
+        }
+        throw std::runtime_error("Nothing is named " + std::string(name));
+    }
+
+    /// Whether a finger on the middle of the object of that name would land on `card` or what lies on it. Fingers
+    /// and the eye take the screen's layers in the same order, so that is also what shows on top there.
+    static bool CoveredBy(std::string_view name, std::string_view card) {
+        const Engine::SceneObject* hit = Engine::Ui::TopHit(Named(name).WorldBounds().Center());
+        while (hit && hit->name != card) hit = hit->Parent();
+        return hit != nullptr;
     }
 
     /// Those on screen, from the top, as their pictures show them.
@@ -179,12 +200,7 @@ TEST_F(EngagementTest, AnalyticsAllowedLaterStartsTheVendorsThenAndTheyHearOnlyW
 
 TEST_F(EngagementTest, TheReminderCoversNothingOfTheHomeScreenAtAnyShape) {
     using Engine::Rect;
-    const auto bounds = [](std::string_view name) {
-        for (const auto* rect : Engine::Scenes::FindAll<Engine::RectTransform>()) {
-            if (rect->Owner().name == name) return rect->WorldBounds();
-        }
-        throw std::runtime_error("Nothing is named " + std::string(name));
-    };
+    const auto bounds = [](std::string_view name) { return Named(name).WorldBounds(); };
     const auto overlap = [](const Rect& a, const Rect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
@@ -219,6 +235,34 @@ TEST_F(EngagementTest, TheReminderWaitsBeneathTheShopWhoseTopItWouldCover) {
     Tap("CloseShop");
     Wait(1);
     EXPECT_THAT(Buttons(), IsSupersetOf({"Review", "Later"}));
+}
+
+TEST_F(EngagementTest, ACardThatDimsTheScreenLiesAboveTheCornerButtonsAndTheReminder) {
+    StartInEurope();
+    Tap("Decline");
+    options.device.europe = true;
+    RunOutOfBalls();
+    Wait(1);
+    ASSERT_THAT(Texts(), Contains("Some data sharing is off."));
+    EXPECT_THAT(Buttons(), UnorderedElementsAre("GetBalls", "NoThanks"));
+    for (const char* behind : {"Modes", "Shop", "Review", "Later"})
+        EXPECT_TRUE(CoveredBy(behind, "NoMoreBalls")) << behind;
+
+    Tap("GetBalls");
+    Wait(3.2);
+    Tap("CloseAd");
+    Wait(1);
+    ASSERT_EQ(Classic().BallCount, 3);
+    Shoot(kIntoTheCup);
+    const auto& holes = LevelManager::CurrentLevel()->Holes;
+    const auto hard =
+        std::ranges::find(holes, HoleDifficultyType::Hard, [](const auto& hole) { return hole->difficultyType; });
+    ASSERT_NE(hard, holes.end());
+    GameEvents::Get().OnBallEnteredHole.Raise(*hard);
+    Wait(1);
+    ASSERT_THAT(Texts(), Contains("New ball!"));
+    EXPECT_THAT(Buttons(), ElementsAre("Continue"));
+    for (const char* behind : {"Review", "Later"}) EXPECT_TRUE(CoveredBy(behind, "SkinWon")) << behind;
 }
 
 TEST_F(EngagementTest, ALaterChangeCountsAtOnceForAnalyticsAndFromTheNextStartForAds) {

@@ -5,6 +5,7 @@
 #include "game/ui/special_level_ball_counter.h"
 #include "game/visuals/color_palette_manager.h"
 #include "golf_test.h"
+#include "shop/items/shop_item.h"
 
 namespace Game {
 namespace {
@@ -26,6 +27,14 @@ protected:
     }
 
     static int BallIcons() { return BallsShown<SpecialLevelBallHolderUi>(); }
+
+    /// The id of the skin that a hole of the level on screen pays, or nothing.
+    static std::string SkinOnOffer() {
+        for (const auto& hole : LevelManager::CurrentLevel()->Holes) {
+            if (hole->SkinShopItem) return hole->SkinShopItem->id;
+        }
+        return {};
+    }
 };
 
 TEST_F(RewardLevelTest, AHolePaysOnceAndWinsNothing) {
@@ -71,7 +80,7 @@ TEST_F(RewardLevelTest, EachShotTakesABallAndWithNoneLeftNoneIsPlayed) {
     EXPECT_THAT(Buttons(), IsSupersetOf({"GetBalls", "NoThanks"}));
 
     // For a moment after the tiles have closed, nothing covers the course.
-    Tap("Modes");
+    GameModeManager::Instance()->OpenMenu();
     Tap("CloseModes");
     Golfer::Shoot(kIntoTheCup);
     EXPECT_FALSE(Ball().IsTraveling);
@@ -80,7 +89,7 @@ TEST_F(RewardLevelTest, EachShotTakesABallAndWithNoneLeftNoneIsPlayed) {
 
 TEST_F(RewardLevelTest, TheOfferOfMoreBallsReturnsAfterTheTilesAndTheShop) {
     MissThreeTimes();
-    Tap("Modes");
+    GameModeManager::Instance()->OpenMenu();
     Tap("Classic");
     Wait(1);
     EXPECT_THAT(Buttons(), IsSupersetOf({"GetBalls", "NoThanks"}));
@@ -122,6 +131,33 @@ TEST_F(RewardLevelTest, TheNextOneOpensWithThreeBallsAgain) {
 
 TEST_F(RewardLevelTest, QuittingForfeitsIt) {
     ShootAndReset();
+    Start();
+    EXPECT_EQ(Level(), "classic_06");
+}
+
+TEST_F(RewardLevelTest, ItIsBegunByItsFirstShotAndAKillBeforeThatLosesNothing) {
+    Kill();
+    Start();  // On one of the game's own reward levels, which the next start can draw from.
+    ASSERT_THAT(Level(), testing::StartsWith("reward_"));
+    const std::string course = Level();
+    const std::string skin = SkinOnOffer();
+    ASSERT_FALSE(skin.empty());
+
+    Wait(1);
+    SetFocus(false);
+    Kill();
+    Start();
+    EXPECT_EQ(Level(), course);
+    EXPECT_EQ(SkinOnOffer(), skin);
+    EXPECT_TRUE(Classic().IsPlayingRewardLevel());
+    Wait(1);
+    EXPECT_EQ(BallIcons(), 3);
+
+    WaitUntilReady();
+    Golfer::Shoot(kIntoTheWater);
+    RunFrames();
+    ASSERT_TRUE(Ball().IsTraveling);
+    Kill();
     Start();
     EXPECT_EQ(Level(), "classic_06");
 }

@@ -1,5 +1,7 @@
 #include "game/modes/classic_game_mode_controller.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "ads/monetization_manager.h"
@@ -24,6 +26,20 @@ using namespace Engine;
 
 namespace {
 
+// What the reward level on offer has shown, until it is begun or left: a run that ends before its first shot
+// leaves the next one to offer the same course and skin.
+constexpr std::string_view kOfferedLevelKey = "SpecialLevelOffered";
+constexpr std::string_view kOfferedSkinKey = "SpecialLevelOfferedSkin";
+
+/// The skin that the reward level on offer has shown, while it can still be won; else a new one.
+Dravix::Shop::ShopItem* SkinToOffer(const SubShopController& shop) {
+    Dravix::Shop::ShopItem* offered = shop.GetItem(Preferences::GetString(kOfferedSkinKey));
+    if (offered && offered->pageIndex == SubShopController::kRewardLevelPage && !offered->IsUnlocked()) return offered;
+    Dravix::Shop::ShopItem* skin = shop.GetRandomUnlockableSkin(SubShopController::kRewardLevelPage);
+    if (skin) Preferences::SetString(kOfferedSkinKey, skin->id);
+    return skin;
+}
+
 /// Makes the first hard hole pay a skin, while there are any left.
 void OfferSkin(const LevelController& level) {
     const SubShopController& shop = *SubShopController::Instance();
@@ -31,7 +47,7 @@ void OfferSkin(const LevelController& level) {
     for (const auto& hole : level.Holes) {
         if (hole->difficultyType != HoleDifficultyType::Hard) continue;
         hole->rewardType = HoleRewardType::Skin;
-        hole->SkinShopItem = shop.GetRandomUnlockableSkin(SubShopController::kRewardLevelPage);
+        hole->SkinShopItem = SkinToOffer(shop);
         return;
     }
     Log::Error("Did not find any hole tagged as 'Hard'.");
@@ -55,6 +71,8 @@ int ClassicGameModeController::LastSpecialLevelIndex() {
 
 void ClassicGameModeController::SetLastSpecialLevelIndex(int index) {
     Preferences::SetInt("LastSpecialLevelIndex", index);
+    Preferences::DeleteKey(kOfferedLevelKey);
+    Preferences::DeleteKey(kOfferedSkinKey);
 }
 
 bool ClassicGameModeController::IsSpecialRewardLevel() const {
@@ -63,17 +81,19 @@ bool ClassicGameModeController::IsSpecialRewardLevel() const {
 }
 
 LevelTemplate ClassicGameModeController::GetLevelTemplate() {
-    if (IsSpecialRewardLevel() && !specialLevels.empty()) return DrawUnplayed(specialLevels, "SpecialLevel");
-    return GameModeController::GetLevelTemplate();
+    if (!IsSpecialRewardLevel() || specialLevels.empty()) return GameModeController::GetLevelTemplate();
+    const std::string offered = Preferences::GetString(kOfferedLevelKey);
+    const auto shown = std::ranges::find(specialLevels, offered, &LevelTemplate::Name);
+    if (!offered.empty() && shown != specialLevels.end()) return *shown;
+    LevelTemplate drawn = DrawUnplayed(specialLevels, "SpecialLevel");
+    Preferences::SetString(kOfferedLevelKey, drawn.Name());
+    return drawn;
 }
 
 void ClassicGameModeController::InitializeLevel(LevelController& level) {
     GameModeController::InitializeLevel(level);
     _playingRewardLevel = IsSpecialRewardLevel();
     if (!_playingRewardLevel) return;
-    // Neither the balls nor the paid holes are stored, so the next run, however this one ends, plays the regular
-    // level: one that has been killed would otherwise offer this one again, and pay its holes twice.
-    SetLastSpecialLevelIndex(LevelIndex());
 
     specialLevelData = {.startDateTime = Time::Now()};
     OfferSkin(level);
@@ -115,6 +135,10 @@ void ClassicGameModeController::OnStart() {
 
 void ClassicGameModeController::DoOnLaunchedBall() {
     if (!_playingRewardLevel) return;
+    // Neither the balls nor the paid holes are stored, so from its first shot on, the next run plays the regular
+    // level however this one ends: one that has been killed would otherwise be offered again, and pay its holes
+    // twice. Until then, a kill loses nothing, and the next run offers it again.
+    SetLastSpecialLevelIndex(LevelIndex());
     ++specialLevelData.BallsLaunched;
     --BallCount;
     specialLevelCanvas->BallCounter->RemoveNextBall();

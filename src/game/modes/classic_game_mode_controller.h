@@ -14,7 +14,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<ClassicGameModeController>& type);
 
-    /// The level index whose reward level was last begun or forfeited: it is not offered again. -1 before the first.
+    /// The level index whose reward level was last begun (by its first shot) or left: it is not offered again. -1
+    /// before the first. Until then, the course and the skin that it shows are kept for the next run.
     static int LastSpecialLevelIndex();
     static void SetLastSpecialLevelIndex(int index);
 
