@@ -265,6 +265,18 @@ TEST_F(EngagementTest, ACardThatDimsTheScreenLiesAboveTheCornerButtonsAndTheRemi
     for (const char* behind : {"Review", "Later"}) EXPECT_TRUE(CoveredBy(behind, "SkinWon")) << behind;
 }
 
+TEST_F(EngagementTest, TheFlashThatEndsARewardLevelCoversItsCardAtOnce) {
+    RunOutOfBalls();
+    Wait(1);
+    Tap("NoThanks");
+    Wait(0.1);
+    // A second tap on the card would otherwise ask for balls for a level that is ending.
+    EXPECT_THAT(Buttons(), IsEmpty());
+    EXPECT_TRUE(CoveredBy("GetBalls", "Flash"));
+    Wait(1);
+    EXPECT_FALSE(Classic().IsSpecialRewardLevel());
+}
+
 TEST_F(EngagementTest, ALaterChangeCountsAtOnceForAnalyticsAndFromTheNextStartForAds) {
     StartInEurope();
     Tap("Choose");
