@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "analytics/analytics_test.h"
 #include "analytics/studio/pub_sub_wrapper.h"
@@ -36,6 +37,45 @@ std::string TextFromBase64Url(const std::string& text) {
     return {bytes.begin(), bytes.end()};
 }
 
+/// What Pub/Sub answers 400 to, with the whole request, as its published limits say.
+std::optional<Testing::Reply> RefusalOfPubSub(const ServedRequest& request) {
+    const auto refuse = [](const std::string& why) {
+        const nlohmann::json error{{"error", {{"code", 400}, {"message", why}, {"status", "INVALID_ARGUMENT"}}}};
+        return Testing::Reply{.body = error.dump(), .status = 400};
+    };
+    if (request.body.size() > 10'000'000) return refuse("Request payload size exceeds the limit: 10000000 bytes.");
+    nlohmann::json body;
+    try {
+        body = nlohmann::json::parse(request.body);
+    } catch (const nlohmann::json::exception& error) {
+        return refuse(error.what());
+    }
+    if (!body.is_object() || !body.contains("messages") || !body["messages"].is_array()) {
+        return refuse("The request holds no list of messages.");
+    }
+    const nlohmann::json& messages = body["messages"];
+    if (messages.empty() || messages.size() > 1000) {
+        return refuse(fmt::format("A request takes 1 to 1000 messages, not {}.", messages.size()));
+    }
+    for (const nlohmann::json& message : messages) {
+        if (!message.is_object()) return refuse("A message is no object.");
+        const nlohmann::json attributes = message.value("attributes", nlohmann::json::object());
+        if (!attributes.is_object() || (attributes.empty() && !message.contains("data"))) {
+            return refuse("A message holds neither data nor attributes.");
+        }
+        if (attributes.size() > 100) return refuse(fmt::format("A message has {} attributes.", attributes.size()));
+        for (const auto& [key, value] : attributes.items()) {
+            if (key.empty() || key.size() > 256 || key.starts_with("goog")) {
+                return refuse("An attribute key is empty, longer than 256 bytes, or reserved: " + key.substr(0, 40));
+            }
+            if (!value.is_string() || value.get_ref<const std::string&>().size() > 1024) {
+                return refuse("The value of \"" + key.substr(0, 40) + "\" is no text of at most 1024 bytes.");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 /// The studio's client and its publisher, against a server that plays the token endpoint and Pub/Sub.
 class StudioTest : public AnalyticsTest {
 protected:
@@ -48,6 +88,11 @@ protected:
         WriteKey(kPassword);
         IssueToken("secret-one");
         server.Answer(":publish");
+        server.Enforce(":publish", RefusalOfPubSub);
+    }
+
+    ~StudioTest() override {
+        for (const ServedRequest& request : server.Requests()) EXPECT_NE(request.status, 400) << request.target;
     }
 
     void WriteSettings(const std::string& tokenEndpoint) const {
