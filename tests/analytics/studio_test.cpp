@@ -387,6 +387,78 @@ TEST_F(StudioTest, AMessageKeepsWithinTheLimitsOfPubSubAndCostsNoOtherOne) {
                                           StartsWith(R"(The event "wide" is not published: the key "kkk)")));
 }
 
+TEST_F(StudioTest, EventsThatWaitedForATokenLeaveInRequestsThatPubSubTakes) {
+    // A control character takes six bytes in the body: each of these events is half a megabyte there, six times the
+    // size of its texts.
+    const EventParameters large = [] {
+        EventParameters parameters;
+        for (int i = 0; i < 100 - 20; ++i) parameters["p" + std::to_string(i)] = std::string(1024, '\x01');
+        return parameters;
+    }();
+    const struct {
+        std::size_t count;
+        EventParameters parameters;
+        std::vector<std::size_t> split;
+    } cases[] = {{1613, {}, {1000, 613}}, {24, large, {20, 4}}};
+    for (const auto& [count, parameters, split] : cases) {
+        Restart();
+        server.Answer(kToken, {.status = 503});
+        Init();
+        for (std::size_t i = 0; i < count; ++i) {
+            SendGamePlayEvent("level " + std::to_string(i), 1, EventParameters(parameters));
+        }
+        EXPECT_THAT(WaitForError(), StartsWith("GetAccessToken failed : "));
+
+        const std::size_t before = Requests(kEvents).size();
+        IssueToken("secret-one");
+        runtime->PassTime(1);
+        Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
+        Pass(0.05);
+        Pass(5);
+        Published(kEvents, before + split.size());
+        Pass(100);
+
+        std::vector<ServedRequest> requests = Requests(kEvents);
+        ASSERT_THAT(requests, SizeIs(before + split.size())) << count;
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < split.size(); ++i) {
+            EXPECT_EQ(requests[i].status, 200);
+            EXPECT_LE(requests[i].body.size(), 10'000'000u);
+            const std::vector<Attributes> messages = MessagesOf(requests[i]);
+            ASSERT_THAT(messages, SizeIs(split[i])) << count;
+            for (const Attributes& message : messages) EXPECT_EQ(message.at("name"), fmt::format("level {}", next++));
+        }
+        WaitForLine(fmt::format("(request {0} of {0})", split.size()), "was sent");
+    }
+}
+
+TEST_F(StudioTest, ARequestOfABatchThatFailsCostsTheOthersNothingAndNoneIsSentTwice) {
+    Start();
+    server.Enforce(kEvents, [failed = false](const ServedRequest& request) mutable -> std::optional<Testing::Reply> {
+        if (auto refusal = RefusalOfPubSub(request)) return refusal;
+        if (std::exchange(failed, true)) return std::nullopt;
+        return Testing::Reply{.status = 503};
+    });
+    for (int i = 0; i < 1001; ++i) SendGamePlayEvent("level " + std::to_string(i), 1);
+    Pass(5);
+    EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
+    WaitForLine("(request 2 of 2)", "was sent");
+    Pass(100);
+    SendGamePlayEvent("later", 1);
+    Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
+    Pass(0.05);
+    Pass(5);
+    Published(kEvents, 3);
+
+    const std::vector<ServedRequest> requests = Requests(kEvents);
+    ASSERT_THAT(requests, SizeIs(3));
+    EXPECT_EQ(requests[0].status, 503);
+    EXPECT_THAT(MessagesOf(requests[0]), SizeIs(1000));
+    EXPECT_THAT(MessagesOf(requests[1]), ElementsAre(Contains(Pair("name", "level 1000"))));
+    EXPECT_THAT(MessagesOf(requests[2]), ElementsAre(Contains(Pair("name", "later"))));
+}
+
 TEST_F(StudioTest, AKeyThatIsMissingOrDoesNotOpenIsLoggedAndTriedAgain) {
     remove_all(contentFolder.Path() / "resources/PubSubGCP");
     Init();

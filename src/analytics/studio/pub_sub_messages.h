@@ -37,9 +37,12 @@ struct AccessTokenResponse {
     std::string access_token;
 };
 
-/// One message for each event, and one for all the properties. Everything travels as text attributes. A message that
-/// the service would refuse is left out, and the body is empty when no message is left.
-std::string PublishBody(const std::vector<EventRecord>& events);
+/// One message for each event, each with its attributes as texts, in as many requests as Pub/Sub needs to take them
+/// all, in their order. An event that the service would refuse is left out, and logged. With none left, there is no
+/// body.
+std::vector<std::string> PublishBodies(const std::vector<EventRecord>& events);
+
+/// One message for all the properties, or an empty body when the service would refuse it.
 std::string PublishBody(const EventParameters& userProperties);
 
 }  // namespace Dravix::Analytics

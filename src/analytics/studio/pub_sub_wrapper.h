@@ -42,7 +42,8 @@ private:
     Engine::Task<std::string> GetJwt();
     Engine::Task<> LoadKey();
 
-    Engine::Task<> PreparePushMessage(std::string body, std::string topic, std::string debugLogs);
+    /// Sends the bodies in their order, once a token is held.
+    Engine::Task<> PreparePushMessage(std::vector<std::string> bodies, std::string topic, std::string debugLogs);
     Engine::Task<> PushMessage(std::string body, std::string url, std::string debugLogs);
     void Fail(std::string error);
 
