@@ -368,6 +368,8 @@ TEST_F(StudioTest, AMessageKeepsWithinTheLimitsOfPubSubAndCostsNoOtherOne) {
     SendGamePlayEvent("full", 1, full);
     // Each byte that is no UTF-8 is sent as the three of U+FFFD, and counts as those.
     SendGamePlayEvent("garbled", 1, {{"text", std::string(600, '\xFF')}});
+    SendGamePlayEvent("blank", 1, {{"", 1}});
+    SendGamePlayEvent("reserved", 1, {{"Google_Id", 1}});
     Pass(5);
     WaitForLine("events", "was sent");
 
@@ -384,7 +386,11 @@ TEST_F(StudioTest, AMessageKeepsWithinTheLimitsOfPubSubAndCostsNoOtherOne) {
                                             R"(The event "garbled": the value of "text" is cut to 1023 bytes, )"
                                             "as Pub/Sub takes no more than 1024"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(The event "crowded" is not published: it has 1)"),
-                                          StartsWith(R"(The event "wide" is not published: the key "kkk)")));
+                                          StartsWith(R"(The event "wide" is not published: the key "kkk)"),
+                                          R"(The event "blank" is not published: it has an empty key, )"
+                                          "which Pub/Sub refuses",
+                                          R"(The event "reserved" is not published: the key "google_id" begins )"
+                                          R"(with "goog", which Pub/Sub keeps for itself)"));
 }
 
 TEST_F(StudioTest, EventsThatWaitedForATokenLeaveInRequestsThatPubSubTakes) {
@@ -512,6 +518,52 @@ TEST_F(StudioTest, IdentityTestGroupAndPropertiesOutlastTheRun) {
     EXPECT_THAT(
         Publish("ab too many words"),
         IsSupersetOf(Attributes{{"ab_test_name", "wind"}, {"ab_group_name", "strong"}, {"session_number", "2"}}));
+}
+
+TEST_F(StudioTest, APropertyThatPubSubRefusesCostsOnlyItselfAndIsLoggedOnceARun) {
+    Start();
+    const std::string wide(300, 'k');
+    for (const std::string& name : {wide, std::string("googly"), std::string(), std::string("kept")}) {
+        SetUserProperty(name, 1, {"GoogleTelvanti"});
+    }
+    SetUserProperty("bio", std::string(2000, 'b'), {"GoogleTelvanti"});
+    const auto wideLine = StartsWith(R"(A user property is not published: the key "kkk)");
+    const std::string googLine =
+        R"(A user property is not published: the key "googly" begins with "goog", which Pub/Sub keeps for itself)";
+    const auto published = AllOf(Contains(Pair("kept", "1")), Contains(Pair("bio", std::string(1024, 'b'))),
+                                 Not(Contains(Key(wide))), Not(Contains(Key("googly"))), Not(Contains(Key(""))));
+    EXPECT_THAT(Published(kProperties, 6).at(0), published);
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(wideLine, googLine,
+                                                   "A user property is not published: it has an "
+                                                   "empty key, which Pub/Sub refuses"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith(R"(A user property: the value of "bio" is cut to 1024 bytes)")));
+
+    SetUserProperty("more", 2, {"GoogleTelvanti"});
+    EXPECT_THAT(Published(kProperties, 7).at(0), AllOf(published, Contains(Pair("more", "2"))));
+    Publish("saves");
+    Restart();
+    Start();
+    EXPECT_THAT(Published(kProperties, 8).at(0), AllOf(published, Contains(Pair("more", "2"))));
+    // The stored record keeps no empty key.
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(wideLine, googLine));
+    EXPECT_THAT(TakeWarnings(), SizeIs(1));
+}
+
+TEST_F(StudioTest, ASetOfMoreThanAHundredPropertiesKeepsTheFirstThatFit) {
+    Start();
+    const std::size_t fixedAttributes = Published(kProperties, 1).at(0).size();
+    for (int i = 0; i < 100; ++i) SetUserProperty(fmt::format("p{:02}", i), i, {"GoogleTelvanti"});
+    const Attributes set = Published(kProperties, 101).at(0);
+    EXPECT_THAT(set, SizeIs(100));
+    EXPECT_THAT(set, AllOf(Contains(Key("user_id")), Contains(Key("client_ts"))));
+    const std::size_t kept = 100 - fixedAttributes;
+    EXPECT_THAT(set, Contains(Key(fmt::format("p{:02}", kept - 1))));
+    EXPECT_THAT(set, Not(Contains(Key(fmt::format("p{:02}", kept)))));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_THAT(errors, SizeIs(100 - kept));
+    EXPECT_EQ(errors.front(), fmt::format(R"(A user property is not published: the key "p{:02}" finds no room in the )"
+                                          "100 attributes that Pub/Sub takes",
+                                          kept));
 }
 
 TEST_F(StudioTest, OnlyAWholePurchaseUsesThePurchaseKeys) {

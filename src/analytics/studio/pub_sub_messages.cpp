@@ -22,12 +22,17 @@ constexpr std::size_t kMostRequestBytes = 10'000'000;  ///< Of one request's bod
 constexpr std::size_t kMostAttributes = 100;           ///< On one message.
 constexpr std::size_t kLongestKey = 256;
 constexpr std::size_t kLongestValue = 1024;
+constexpr std::string_view kReservedKeyStart = "goog";
 
 /// Why the service would refuse an attribute of that key. Empty when it would take it.
 std::string RefusalOfKey(const std::string& key) {
+    if (key.empty()) return "it has an empty key, which Pub/Sub refuses";
     if (key.size() > kLongestKey) {
         return fmt::format("the key \"{}...\" is longer than the {} bytes that Pub/Sub takes", Utf8Prefix(key, 40),
                            kLongestKey);
+    }
+    if (key.starts_with(kReservedKeyStart)) {
+        return fmt::format("the key \"{}\" begins with \"{}\", which Pub/Sub keeps for itself", key, kReservedKeyStart);
     }
     return {};
 }
@@ -50,11 +55,12 @@ std::string MessageText(TextPairs attributes) {
     return JsonSerializer::Serialize(std::map<std::string, TextPairs>{{"attributes", std::move(attributes)}});
 }
 
-/// None when the service would refuse the message, which is logged. A value that is too long is cut. `what` names the
-/// message in the log.
-std::optional<std::string> MessageOf(const std::string& what, const EventParameters& parameters,
-                                     TextPairs attributes = {}) {
-    for (const auto& [key, value] : parameters) attributes.push_back(AttributeOf(key, value));
+/// None when the service would refuse the event, which is logged.
+std::optional<std::string> EventMessage(const EventRecord& event) {
+    const std::string what = "The event \"" + event.name + "\"";
+    TextPairs attributes{AttributeOf(Keys::EVENT_NAME, event.name), AttributeOf(Keys::EVENT_VALUE, event.value)};
+    for (const auto& [key, value] : event.parameters) attributes.push_back(AttributeOf(key, value));
+
     std::string refusal;
     if (attributes.size() > kMostAttributes) {
         refusal = fmt::format("it has {} attributes, and Pub/Sub takes {}", attributes.size(), kMostAttributes);
@@ -124,17 +130,35 @@ AccessTokenResponse AccessTokenResponse::Read(const std::string& body) {
 
 std::vector<std::string> PublishBodies(const std::vector<EventRecord>& events) {
     std::vector<std::string> messages;
-    for (const auto& [name, value, parameters] : events) {
-        auto message = MessageOf("The event \"" + name + "\"", parameters,
-                                 {AttributeOf(Keys::EVENT_NAME, name), AttributeOf(Keys::EVENT_VALUE, value)});
-        if (message) messages.push_back(std::move(*message));
+    for (const EventRecord& event : events) {
+        if (auto message = EventMessage(event)) messages.push_back(std::move(*message));
     }
     return BodiesOf(messages);
 }
 
-std::string PublishBody(const EventParameters& userProperties) {
-    auto message = MessageOf("The set of user properties", userProperties);
-    return message ? BodiesOf({std::move(*message)}).front() : "";
+std::string PublishBody(const EventParameters& userProperties, std::set<std::string>& reported) {
+    constexpr const char* kWhat = "A user property";
+    const auto reportOnce = [&reported](const std::string& key, LogLevel level, std::string line) {
+        if (reported.insert(key).second) Log::Write(level, std::move(line));
+    };
+    TextPairs attributes;
+    for (const auto& [name, value] : userProperties) {
+        auto [key, text] = AttributeOf(name, value);
+        std::string refusal = RefusalOfKey(key);
+        if (refusal.empty() && attributes.size() == kMostAttributes) {
+            refusal = fmt::format("the key \"{}\" finds no room in the {} attributes that Pub/Sub takes", key,
+                                  kMostAttributes);
+        }
+        if (!refusal.empty()) {
+            reportOnce(key, LogLevel::Error, fmt::format("{} is not published: {}", kWhat, refusal));
+            continue;
+        }
+        if (std::string cut = KeepWithinLimit(kWhat, key, text); !cut.empty()) {
+            reportOnce(key, LogLevel::Warning, std::move(cut));
+        }
+        attributes.emplace_back(std::move(key), std::move(text));
+    }
+    return attributes.empty() ? "" : BodiesOf({MessageText(std::move(attributes))}).front();
 }
 
 }  // namespace Dravix::Analytics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ struct AccessTokenResponse {
 /// body.
 std::vector<std::string> PublishBodies(const std::vector<EventRecord>& events);
 
-/// One message for all the properties, or an empty body when the service would refuse it.
-std::string PublishBody(const EventParameters& userProperties);
+/// All the properties in one message, as far as the service takes them: a property whose key it would refuse is left
+/// out, and so are those after the first hundred attributes. That is logged once for each key in `reported`, which
+/// grows. The body is empty when no property is left.
+std::string PublishBody(const EventParameters& userProperties, std::set<std::string>& reported);
 
 }  // namespace Dravix::Analytics

@@ -73,7 +73,7 @@ void PubSubWrapper::SendEvents(const std::vector<EventRecord>& events, bool flus
 
 void PubSubWrapper::SetUserProperty(const EventParameters& properties, std::string debugLogs) {
     PubSubWrapper& publisher = Instance();
-    if (std::string body = PublishBody(properties); !body.empty()) {
+    if (std::string body = PublishBody(properties, publisher._reportedProperties); !body.empty()) {
         publisher.PreparePushMessage({std::move(body)}, "user_property", std::move(debugLogs));
     }
 }

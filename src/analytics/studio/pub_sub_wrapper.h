@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ private:
     std::optional<Engine::RsaKey> _certificate;
     std::string _unaccessiblePrivateKeyError;
     double _retryDelay = kFirstRetryDelay;
-    double _nextAttemptTime = 0;  ///< In real time.
+    double _nextAttemptTime = 0;                ///< In real time.
+    std::set<std::string> _reportedProperties;  ///< The properties logged as left out or cut: once in each run.
 };
 
 }  // namespace Dravix::Analytics
