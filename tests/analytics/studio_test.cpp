@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "analytics/analytics_test.h"
 #include "analytics/studio/pub_sub_wrapper.h"
@@ -36,6 +37,45 @@ std::string TextFromBase64Url(const std::string& text) {
     return {bytes.begin(), bytes.end()};
 }
 
+/// What Pub/Sub answers 400 to, with the whole request, as its published limits say.
+std::optional<Testing::Reply> RefusalOfPubSub(const ServedRequest& request) {
+    const auto refuse = [](const std::string& why) {
+        const nlohmann::json error{{"error", {{"code", 400}, {"message", why}, {"status", "INVALID_ARGUMENT"}}}};
+        return Testing::Reply{.body = error.dump(), .status = 400};
+    };
+    if (request.body.size() > 10'000'000) return refuse("Request payload size exceeds the limit: 10000000 bytes.");
+    nlohmann::json body;
+    try {
+        body = nlohmann::json::parse(request.body);
+    } catch (const nlohmann::json::exception& error) {
+        return refuse(error.what());
+    }
+    if (!body.is_object() || !body.contains("messages") || !body["messages"].is_array()) {
+        return refuse("The request holds no list of messages.");
+    }
+    const nlohmann::json& messages = body["messages"];
+    if (messages.empty() || messages.size() > 1000) {
+        return refuse(fmt::format("A request takes 1 to 1000 messages, not {}.", messages.size()));
+    }
+    for (const nlohmann::json& message : messages) {
+        if (!message.is_object()) return refuse("A message is no object.");
+        const nlohmann::json attributes = message.value("attributes", nlohmann::json::object());
+        if (!attributes.is_object() || (attributes.empty() && !message.contains("data"))) {
+            return refuse("A message holds neither data nor attributes.");
+        }
+        if (attributes.size() > 100) return refuse(fmt::format("A message has {} attributes.", attributes.size()));
+        for (const auto& [key, value] : attributes.items()) {
+            if (key.empty() || key.size() > 256 || key.starts_with("goog")) {
+                return refuse("An attribute key is empty, longer than 256 bytes, or reserved: " + key.substr(0, 40));
+            }
+            if (!value.is_string() || value.get_ref<const std::string&>().size() > 1024) {
+                return refuse("The value of \"" + key.substr(0, 40) + "\" is no text of at most 1024 bytes.");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 /// The studio's client and its publisher, against a server that plays the token endpoint and Pub/Sub.
 class StudioTest : public AnalyticsTest {
 protected:
@@ -48,6 +88,11 @@ protected:
         WriteKey(kPassword);
         IssueToken("secret-one");
         server.Answer(":publish");
+        server.Enforce(":publish", RefusalOfPubSub);
+    }
+
+    ~StudioTest() override {
+        for (const ServedRequest& request : server.Requests()) EXPECT_NE(request.status, 400) << request.target;
     }
 
     void WriteSettings(const std::string& tokenEndpoint) const {
@@ -389,6 +434,8 @@ TEST_F(StudioTest, AMessageKeepsWithinTheLimitsOfPubSubAndCostsNoOtherOne) {
     SendGamePlayEvent("full", 1, full);
     // Each byte that is no UTF-8 is sent as the three of U+FFFD, and counts as those.
     SendGamePlayEvent("garbled", 1, {{"text", std::string(600, '\xFF')}});
+    SendGamePlayEvent("blank", 1, {{"", 1}});
+    SendGamePlayEvent("reserved", 1, {{"Google_Id", 1}});
     Pass(5);
     WaitForLine("events", "was sent");
 
@@ -405,7 +452,83 @@ TEST_F(StudioTest, AMessageKeepsWithinTheLimitsOfPubSubAndCostsNoOtherOne) {
                                             R"(The event "garbled": the value of "text" is cut to 1023 bytes, )"
                                             "as Pub/Sub takes no more than 1024"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(The event "crowded" is not published: it has 1)"),
-                                          StartsWith(R"(The event "wide" is not published: the key "kkk)")));
+                                          StartsWith(R"(The event "wide" is not published: the key "kkk)"),
+                                          R"(The event "blank" is not published: it has an empty key, )"
+                                          "which Pub/Sub refuses",
+                                          R"(The event "reserved" is not published: the key "google_id" begins )"
+                                          R"(with "goog", which Pub/Sub keeps for itself)"));
+}
+
+TEST_F(StudioTest, EventsThatWaitedForATokenLeaveInRequestsThatPubSubTakes) {
+    // A control character takes six bytes in the body: each of these events is half a megabyte there, six times the
+    // size of its texts.
+    const EventParameters large = [] {
+        EventParameters parameters;
+        for (int i = 0; i < 100 - 20; ++i) parameters["p" + std::to_string(i)] = std::string(1024, '\x01');
+        return parameters;
+    }();
+    const struct {
+        std::size_t count;
+        EventParameters parameters;
+        std::vector<std::size_t> split;
+    } cases[] = {{1613, {}, {1000, 613}}, {24, large, {20, 4}}};
+    for (const auto& [count, parameters, split] : cases) {
+        Restart();
+        server.Answer(kToken, {.status = 503});
+        Init();
+        for (std::size_t i = 0; i < count; ++i) {
+            SendGamePlayEvent("level " + std::to_string(i), 1, EventParameters(parameters));
+        }
+        EXPECT_THAT(WaitForError(), StartsWith("GetAccessToken failed : "));
+
+        const std::size_t before = Requests(kEvents).size();
+        IssueToken("secret-one");
+        runtime->PassTime(1);
+        Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
+        Pass(0.05);
+        Pass(5);
+        Published(kEvents, before + split.size());
+        Pass(100);
+
+        std::vector<ServedRequest> requests = Requests(kEvents);
+        ASSERT_THAT(requests, SizeIs(before + split.size())) << count;
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < split.size(); ++i) {
+            EXPECT_EQ(requests[i].status, 200);
+            EXPECT_LE(requests[i].body.size(), 10'000'000u);
+            const std::vector<Attributes> messages = MessagesOf(requests[i]);
+            ASSERT_THAT(messages, SizeIs(split[i])) << count;
+            for (const Attributes& message : messages) EXPECT_EQ(message.at("name"), fmt::format("level {}", next++));
+        }
+        WaitForLine(fmt::format("(request {0} of {0})", split.size()), "was sent");
+    }
+}
+
+TEST_F(StudioTest, ARequestOfABatchThatFailsCostsTheOthersNothingAndNoneIsSentTwice) {
+    Start();
+    server.Enforce(kEvents, [failed = false](const ServedRequest& request) mutable -> std::optional<Testing::Reply> {
+        if (auto refusal = RefusalOfPubSub(request)) return refusal;
+        if (std::exchange(failed, true)) return std::nullopt;
+        return Testing::Reply{.status = 503};
+    });
+    for (int i = 0; i < 1001; ++i) SendGamePlayEvent("level " + std::to_string(i), 1);
+    Pass(5);
+    EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
+    WaitForLine("(request 2 of 2)", "was sent");
+    Pass(100);
+    SendGamePlayEvent("later", 1);
+    Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
+    Pass(0.05);
+    Pass(5);
+    Published(kEvents, 3);
+
+    const std::vector<ServedRequest> requests = Requests(kEvents);
+    ASSERT_THAT(requests, SizeIs(3));
+    EXPECT_EQ(requests[0].status, 503);
+    EXPECT_THAT(MessagesOf(requests[0]), SizeIs(1000));
+    EXPECT_THAT(MessagesOf(requests[1]), ElementsAre(Contains(Pair("name", "level 1000"))));
+    EXPECT_THAT(MessagesOf(requests[2]), ElementsAre(Contains(Pair("name", "later"))));
 }
 
 TEST_F(StudioTest, AKeyThatIsMissingOrDoesNotOpenIsLoggedAndTriedAgain) {
@@ -461,6 +584,52 @@ TEST_F(StudioTest, IdentityTestGroupAndPropertiesOutlastTheRun) {
     EXPECT_THAT(
         Publish("ab too many words"),
         IsSupersetOf(Attributes{{"ab_test_name", "wind"}, {"ab_group_name", "strong"}, {"session_number", "2"}}));
+}
+
+TEST_F(StudioTest, APropertyThatPubSubRefusesCostsOnlyItselfAndIsLoggedOnceARun) {
+    Start();
+    const std::string wide(300, 'k');
+    for (const std::string& name : {wide, std::string("googly"), std::string(), std::string("kept")}) {
+        SetUserProperty(name, 1, {"GoogleTelvanti"});
+    }
+    SetUserProperty("bio", std::string(2000, 'b'), {"GoogleTelvanti"});
+    const auto wideLine = StartsWith(R"(A user property is not published: the key "kkk)");
+    const std::string googLine =
+        R"(A user property is not published: the key "googly" begins with "goog", which Pub/Sub keeps for itself)";
+    const auto published = AllOf(Contains(Pair("kept", "1")), Contains(Pair("bio", std::string(1024, 'b'))),
+                                 Not(Contains(Key(wide))), Not(Contains(Key("googly"))), Not(Contains(Key(""))));
+    EXPECT_THAT(Published(kProperties, 6).at(0), published);
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(wideLine, googLine,
+                                                   "A user property is not published: it has an "
+                                                   "empty key, which Pub/Sub refuses"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith(R"(A user property: the value of "bio" is cut to 1024 bytes)")));
+
+    SetUserProperty("more", 2, {"GoogleTelvanti"});
+    EXPECT_THAT(Published(kProperties, 7).at(0), AllOf(published, Contains(Pair("more", "2"))));
+    Publish("saves");
+    Restart();
+    Start();
+    EXPECT_THAT(Published(kProperties, 8).at(0), AllOf(published, Contains(Pair("more", "2"))));
+    // The stored record keeps no empty key.
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(wideLine, googLine));
+    EXPECT_THAT(TakeWarnings(), SizeIs(1));
+}
+
+TEST_F(StudioTest, ASetOfMoreThanAHundredPropertiesKeepsTheFirstThatFit) {
+    Start();
+    const std::size_t fixedAttributes = Published(kProperties, 1).at(0).size();
+    for (int i = 0; i < 100; ++i) SetUserProperty(fmt::format("p{:02}", i), i, {"GoogleTelvanti"});
+    const Attributes set = Published(kProperties, 101).at(0);
+    EXPECT_THAT(set, SizeIs(100));
+    EXPECT_THAT(set, AllOf(Contains(Key("user_id")), Contains(Key("client_ts"))));
+    const std::size_t kept = 100 - fixedAttributes;
+    EXPECT_THAT(set, Contains(Key(fmt::format("p{:02}", kept - 1))));
+    EXPECT_THAT(set, Not(Contains(Key(fmt::format("p{:02}", kept)))));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_THAT(errors, SizeIs(100 - kept));
+    EXPECT_EQ(errors.front(), fmt::format(R"(A user property is not published: the key "p{:02}" finds no room in the )"
+                                          "100 attributes that Pub/Sub takes",
+                                          kept));
 }
 
 TEST_F(StudioTest, OnlyAWholePurchaseUsesThePurchaseKeys) {

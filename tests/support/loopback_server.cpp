@@ -45,6 +45,15 @@ ServedRequest Read(const httplib::Request& request, const httplib::ContentReader
     return served;
 }
 
+/// The value of the longest key that ends `path`, or null.
+template <class Value>
+const Value* LongestMatch(const std::map<std::string, Value>& values, const std::string& path) {
+    for (std::size_t start = 0; start <= path.size(); ++start) {
+        if (const auto match = values.find(path.substr(start)); match != values.end()) return &match->second;
+    }
+    return nullptr;
+}
+
 void Write(const Reply& reply, httplib::Response& response) {
     constexpr const char* kType = "application/octet-stream";
     response.status = reply.status;
@@ -108,19 +117,18 @@ public:
 
     std::mutex mutex;  ///< Guards all that follows.
     std::map<std::string, Reply> replies;
+    std::map<std::string, Rule> rules;
     std::vector<ServedRequest> requests;
 
 private:
     Reply ReplyTo(const std::string& path, ServedRequest request) {
         std::unique_lock lock(mutex);
+        const Rule* rule = LongestMatch(rules, path);
+        std::optional<Reply> refusal = rule ? (*rule)(request) : std::nullopt;
+        const Reply* answer = LongestMatch(replies, path);
+        Reply reply = refusal ? std::move(*refusal) : answer ? *answer : Reply{.status = 404};
+        request.status = reply.status;
         requests.push_back(std::move(request));
-        Reply reply{.status = 404};
-        for (std::size_t start = 0; start <= path.size(); ++start) {
-            if (const auto match = replies.find(path.substr(start)); match != replies.end()) {
-                reply = match->second;
-                break;
-            }
-        }
         if (reply.manner == Reply::Manner::Held) {
             _released.wait(lock, [this, number = requests.size()] { return _releasedCount >= number; });
         }
@@ -155,6 +163,11 @@ void LoopbackServer::Trust() const {
 void LoopbackServer::Answer(std::string pathEnd, Reply reply) {
     const std::scoped_lock lock(_listener->mutex);
     _listener->replies[std::move(pathEnd)] = std::move(reply);
+}
+
+void LoopbackServer::Enforce(std::string pathEnd, Rule rule) {
+    const std::scoped_lock lock(_listener->mutex);
+    _listener->rules[std::move(pathEnd)] = std::move(rule);
 }
 
 void LoopbackServer::Release() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ struct ServedRequest {
     std::map<std::string, std::string> fields;  ///< Of a form of either kind, decoded.
     std::map<std::string, File> files;
     int clientPort = 0;  ///< The same for requests that share a connection.
+    int status = 0;      ///< Of the answer.
 };
 
 /// How the server answers.
@@ -62,6 +64,12 @@ public:
 
     /// The reply to every path that ends in `pathEnd`, from now on. The longest match wins. With none, it is 404.
     void Answer(std::string pathEnd, Reply reply = {});
+
+    /// What the service would answer instead of the reply, or nothing when it takes the request.
+    using Rule = std::function<std::optional<Reply>(const ServedRequest&)>;
+
+    /// Has every request to a path that ends in `pathEnd` judged by `rule` first, from now on, as `Answer` matches.
+    void Enforce(std::string pathEnd, Rule rule);
 
     /// Lets the replies that are being held go out.
     void Release();

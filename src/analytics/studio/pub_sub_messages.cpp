@@ -16,53 +16,90 @@ using namespace Engine;
 
 namespace {
 
-using Message = std::map<std::string, TextPairs>;
-
-/// What the service takes in one message, in bytes of UTF-8.
-constexpr std::size_t kMostAttributes = 100;
+// What the service takes. More is refused with the whole request that carries it. Sizes are in bytes of UTF-8, as sent.
+constexpr std::size_t kMostMessages = 1000;            ///< In one request.
+constexpr std::size_t kMostRequestBytes = 10'000'000;  ///< Of one request's body.
+constexpr std::size_t kMostAttributes = 100;           ///< On one message.
 constexpr std::size_t kLongestKey = 256;
 constexpr std::size_t kLongestValue = 1024;
+constexpr std::string_view kReservedKeyStart = "goog";
 
-/// Why the service would refuse the message, and with it the whole request. Empty when it would take it.
-std::string RefusalOf(const TextPairs& attributes) {
-    if (attributes.size() > kMostAttributes) {
-        return fmt::format("it has {} attributes, and Pub/Sub takes {}", attributes.size(), kMostAttributes);
-    }
-    for (const auto& [key, value] : attributes) {
-        if (key.size() <= kLongestKey) continue;
+/// Why the service would refuse an attribute of that key. Empty when it would take it.
+std::string RefusalOfKey(const std::string& key) {
+    if (key.empty()) return "it has an empty key, which Pub/Sub refuses";
+    if (key.size() > kLongestKey) {
         return fmt::format("the key \"{}...\" is longer than the {} bytes that Pub/Sub takes", Utf8Prefix(key, 40),
                            kLongestKey);
+    }
+    if (key.starts_with(kReservedKeyStart)) {
+        return fmt::format("the key \"{}\" begins with \"{}\", which Pub/Sub keeps for itself", key, kReservedKeyStart);
     }
     return {};
 }
 
-/// None when the service would refuse the message, which is logged. A value that is too long is cut. `what` names the
-/// message in the log.
-std::optional<Message> MessageOf(const std::string& what, const EventParameters& parameters,
-                                 TextPairs attributes = {}) {
-    for (const auto& [key, value] : parameters) attributes.emplace_back(key, ValueText(value));
-    // Measured as they are sent: the body's writer puts U+FFFD, three bytes, for each byte that is no UTF-8.
-    for (auto& [key, value] : attributes) {
-        key = ValidUtf8(key);
-        value = ValidUtf8(value);
+/// Measured as they are sent: the body's writer puts U+FFFD, three bytes, for each byte that is no UTF-8.
+std::pair<std::string, std::string> AttributeOf(std::string_view key, const EventValue& value) {
+    return {ValidUtf8(key), ValidUtf8(ValueText(value))};
+}
+
+/// Cuts a value that is too long. Gives the line that says so, or an empty one. `what` names the message.
+std::string KeepWithinLimit(const std::string& what, const std::string& key, std::string& value) {
+    if (value.size() <= kLongestValue) return {};
+    value.resize(Utf8Prefix(value, kLongestValue).size());
+    return fmt::format("{}: the value of \"{}\" is cut to {} bytes, as Pub/Sub takes no more than {}", what, key,
+                       value.size(), kLongestValue);
+}
+
+/// One message, as the body's writer writes it.
+std::string MessageText(TextPairs attributes) {
+    return JsonSerializer::Serialize(std::map<std::string, TextPairs>{{"attributes", std::move(attributes)}});
+}
+
+/// None when the service would refuse the event, which is logged.
+std::optional<std::string> EventMessage(const EventRecord& event) {
+    const std::string what = "The event \"" + event.name + "\"";
+    TextPairs attributes{AttributeOf(Keys::EVENT_NAME, event.name), AttributeOf(Keys::EVENT_VALUE, event.value)};
+    for (const auto& [key, value] : event.parameters) attributes.push_back(AttributeOf(key, value));
+
+    std::string refusal;
+    if (attributes.size() > kMostAttributes) {
+        refusal = fmt::format("it has {} attributes, and Pub/Sub takes {}", attributes.size(), kMostAttributes);
     }
-    if (const std::string refusal = RefusalOf(attributes); !refusal.empty()) {
+    for (auto attribute = attributes.begin(); refusal.empty() && attribute != attributes.end(); ++attribute) {
+        refusal = RefusalOfKey(attribute->first);
+    }
+    if (!refusal.empty()) {
         Log::Error(what + " is not published: " + refusal);
         return std::nullopt;
     }
     for (auto& [key, value] : attributes) {
-        if (value.size() <= kLongestValue) continue;
-        value.resize(Utf8Prefix(value, kLongestValue).size());
-        Log::Warning(fmt::format("{}: the value of \"{}\" is cut to {} bytes, as Pub/Sub takes no more than {}", what,
-                                 key, value.size(), kLongestValue));
+        if (std::string cut = KeepWithinLimit(what, key, value); !cut.empty()) Log::Warning(std::move(cut));
     }
-    return Message{{"attributes", std::move(attributes)}};
+    return MessageText(std::move(attributes));
 }
 
-/// Empty when there is no message to send.
-std::string BodyOf(std::vector<Message> messages) {
-    if (messages.empty()) return {};
-    return JsonSerializer::Serialize(std::map<std::string, std::vector<Message>>{{"messages", std::move(messages)}});
+/// The messages in as few requests as the service takes, in their order. A message alone is far below the size of a
+/// request, as its attributes are few and short.
+std::vector<std::string> BodiesOf(const std::vector<std::string>& messages) {
+    constexpr std::string_view kStart = R"({"messages":[)";
+    constexpr std::string_view kEnd = "]}";
+    std::vector<std::string> bodies;
+    std::size_t count = 0;
+    for (const std::string& message : messages) {
+        const bool fits = !bodies.empty() && count < kMostMessages &&
+                          bodies.back().size() + 1 + message.size() + kEnd.size() <= kMostRequestBytes;
+        if (fits) {
+            bodies.back() += ',';
+        } else {
+            if (!bodies.empty()) bodies.back() += kEnd;
+            bodies.emplace_back(kStart);
+            count = 0;
+        }
+        bodies.back() += message;
+        ++count;
+    }
+    if (!bodies.empty()) bodies.back() += kEnd;
+    return bodies;
 }
 
 }  // namespace
@@ -91,19 +128,37 @@ AccessTokenResponse AccessTokenResponse::Read(const std::string& body) {
     return response;
 }
 
-std::string PublishBody(const std::vector<EventRecord>& events) {
-    std::vector<Message> messages;
-    for (const auto& [name, value, parameters] : events) {
-        auto message = MessageOf("The event \"" + name + "\"", parameters,
-                                 {{Keys::EVENT_NAME, name}, {Keys::EVENT_VALUE, ValueText(value)}});
-        if (message) messages.push_back(std::move(*message));
+std::vector<std::string> PublishBodies(const std::vector<EventRecord>& events) {
+    std::vector<std::string> messages;
+    for (const EventRecord& event : events) {
+        if (auto message = EventMessage(event)) messages.push_back(std::move(*message));
     }
-    return BodyOf(std::move(messages));
+    return BodiesOf(messages);
 }
 
-std::string PublishBody(const EventParameters& userProperties) {
-    auto message = MessageOf("The set of user properties", userProperties);
-    return message ? BodyOf({std::move(*message)}) : "";
+std::string PublishBody(const EventParameters& userProperties, std::set<std::string>& reported) {
+    constexpr const char* kWhat = "A user property";
+    const auto reportOnce = [&reported](const std::string& key, LogLevel level, std::string line) {
+        if (reported.insert(key).second) Log::Write(level, std::move(line));
+    };
+    TextPairs attributes;
+    for (const auto& [name, value] : userProperties) {
+        auto [key, text] = AttributeOf(name, value);
+        std::string refusal = RefusalOfKey(key);
+        if (refusal.empty() && attributes.size() == kMostAttributes) {
+            refusal = fmt::format("the key \"{}\" finds no room in the {} attributes that Pub/Sub takes", key,
+                                  kMostAttributes);
+        }
+        if (!refusal.empty()) {
+            reportOnce(key, LogLevel::Error, fmt::format("{} is not published: {}", kWhat, refusal));
+            continue;
+        }
+        if (std::string cut = KeepWithinLimit(kWhat, key, text); !cut.empty()) {
+            reportOnce(key, LogLevel::Warning, std::move(cut));
+        }
+        attributes.emplace_back(std::move(key), std::move(text));
+    }
+    return attributes.empty() ? "" : BodiesOf({MessageText(std::move(attributes))}).front();
 }
 
 }  // namespace Dravix::Analytics

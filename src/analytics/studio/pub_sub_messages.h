@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,14 @@ struct AccessTokenResponse {
     std::string access_token;
 };
 
-/// One message for each event, and one for all the properties. Everything travels as text attributes. A message that
-/// the service would refuse is left out, and the body is empty when no message is left.
-std::string PublishBody(const std::vector<EventRecord>& events);
-std::string PublishBody(const EventParameters& userProperties);
+/// One message for each event, each with its attributes as texts, in as many requests as Pub/Sub needs to take them
+/// all, in their order. An event that the service would refuse is left out, and logged. With none left, there is no
+/// body.
+std::vector<std::string> PublishBodies(const std::vector<EventRecord>& events);
+
+/// All the properties in one message, as far as the service takes them: a property whose key it would refuse is left
+/// out, and so are those after the first hundred attributes. That is logged once for each key in `reported`, which
+/// grows. The body is empty when no property is left.
+std::string PublishBody(const EventParameters& userProperties, std::set<std::string>& reported);
 
 }  // namespace Dravix::Analytics

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <future>
 
+#include <fmt/core.h>
+
 #include "analytics/stamps.h"
 #include "analytics/studio/pub_sub_messages.h"
 #include "analytics/studio/pub_sub_settings.h"
@@ -64,15 +66,15 @@ bool PubSubWrapper::IsReady() {
 
 void PubSubWrapper::SendEvents(const std::vector<EventRecord>& events, bool flushing, std::string debugLogs) {
     PubSubWrapper& publisher = Instance();
-    if (std::string body = PublishBody(events); !body.empty()) {
-        publisher.PreparePushMessage(std::move(body), "user_event", flushing ? "" : std::move(debugLogs));
+    if (std::vector<std::string> bodies = PublishBodies(events); !bodies.empty()) {
+        publisher.PreparePushMessage(std::move(bodies), "user_event", flushing ? "" : std::move(debugLogs));
     }
 }
 
 void PubSubWrapper::SetUserProperty(const EventParameters& properties, std::string debugLogs) {
     PubSubWrapper& publisher = Instance();
-    if (std::string body = PublishBody(properties); !body.empty()) {
-        publisher.PreparePushMessage(std::move(body), "user_property", std::move(debugLogs));
+    if (std::string body = PublishBody(properties, publisher._reportedProperties); !body.empty()) {
+        publisher.PreparePushMessage({std::move(body)}, "user_property", std::move(debugLogs));
     }
 }
 
@@ -132,7 +134,7 @@ Task<> PubSubWrapper::LoadKey() {
     Fail(_unaccessiblePrivateKeyError);
 }
 
-Task<> PubSubWrapper::PreparePushMessage(std::string body, std::string topic, std::string debugLogs) {
+Task<> PubSubWrapper::PreparePushMessage(std::vector<std::string> bodies, std::string topic, std::string debugLogs) {
     if (IsSwitchedOff()) co_return;
     const Lifetime taken = _waiting.Get();
     if (!_unaccessiblePrivateKeyError.empty()) {
@@ -143,7 +145,13 @@ Task<> PubSubWrapper::PreparePushMessage(std::string body, std::string topic, st
     // Also when an earlier message has started the renewal: after a long absence the old token is of no use.
     co_await Until([this] { return !_isInitializing; });
     if (taken.HasEnded()) co_return;
-    PushMessage(std::move(body), PubSubSettings::Instance().PublishUrl(topic), std::move(debugLogs));
+    // The client sends one request after the other, so these leave in their order. Each stands on its own: one that
+    // fails costs the others nothing.
+    const std::string url = PubSubSettings::Instance().PublishUrl(topic);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const std::string part = bodies.size() > 1 ? fmt::format(" (request {} of {})", i + 1, bodies.size()) : "";
+        PushMessage(std::move(bodies[i]), url, debugLogs.empty() ? "" : debugLogs + part);
+    }
 }
 
 Task<> PubSubWrapper::PushMessage(std::string body, std::string url, std::string debugLogs) {

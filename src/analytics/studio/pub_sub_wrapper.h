@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ private:
     Engine::Task<std::string> GetJwt();
     Engine::Task<> LoadKey();
 
-    Engine::Task<> PreparePushMessage(std::string body, std::string topic, std::string debugLogs);
+    /// Sends the bodies in their order, once a token is held.
+    Engine::Task<> PreparePushMessage(std::vector<std::string> bodies, std::string topic, std::string debugLogs);
     Engine::Task<> PushMessage(std::string body, std::string url, std::string debugLogs);
     void Fail(std::string error);
 
@@ -58,7 +60,8 @@ private:
     std::optional<Engine::RsaKey> _certificate;
     std::string _unaccessiblePrivateKeyError;
     double _retryDelay = kFirstRetryDelay;
-    double _nextAttemptTime = 0;  ///< In real time.
+    double _nextAttemptTime = 0;                ///< In real time.
+    std::set<std::string> _reportedProperties;  ///< The properties logged as left out or cut: once in each run.
     /// Of the messages that have been taken and not yet sent. Ends when they are dropped.
     Engine::LifetimeSource _waiting;
 };
