@@ -1,5 +1,5 @@
 // Any text must parse or be refused with a JSONParseError, and what is written must read back as the same document.
-// A string reads back as written, but for what is no UTF-8, which is written as U+FFFD.
+// The tree holds only UTF-8: what is not becomes U+FFFD as it enters, in texts and keys alike.
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +20,10 @@ void Require(bool condition, const char* failure) {
 /// Visits every node, and finds every member again by its key.
 void Walk(const JSONNode& node) {
     Require((node.ToInt() < 0) == (node.ToLong() < 0), "An integer conversion overflowed.");
+    Require(!node.IsString() || Engine::IsValidUtf8(node.Value()), "A text holds what is no UTF-8.");
     for (const auto& [key, value] : node.AsObject()) {
         Require(!key.empty() && value != "" && node.AsObject().Has(key), "An object holds what it should not.");
+        Require(Engine::IsValidUtf8(key), "A key holds what is no UTF-8.");
     }
     for (const JSONNode& child : node.Children()) Walk(child);
 }

@@ -41,6 +41,16 @@ std::string ValidUtf8(std::string_view text) {
     return valid;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t next = 0; next < text.size();) {
+        const std::size_t at = next;
+        if (DecodeUtf8Character(text, next) == kReplacementCharacter && text.substr(at, next - at) != "\xEF\xBF\xBD") {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string_view Utf8Prefix(std::string_view text, std::size_t bytes) {
     if (text.size() <= bytes) return text;
     // A character has at most three bytes after its first, and those cannot begin one.

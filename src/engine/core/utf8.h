@@ -20,6 +20,9 @@ void AppendUtf8(std::string& text, char32_t character);
 /// The text with each part that is not well formed replaced by U+FFFD, as any JSON text that carries it would have it.
 std::string ValidUtf8(std::string_view text);
 
+/// Whether `ValidUtf8` would leave the text as it is.
+bool IsValidUtf8(std::string_view text);
+
 /// The longest start of `text` that has at most `bytes` bytes and cuts no character in two.
 std::string_view Utf8Prefix(std::string_view text, std::size_t bytes);
 

@@ -16,7 +16,7 @@ struct TrustedAuthorities {
 /// alive. "https" means TLS 1.2 or later, with the certificate and the host name checked. Nothing is set up before
 /// the first request, and those still under way when the run ends are dropped unanswered. A GET follows redirects. A
 /// POST does not, as it would be sent again as a GET: its redirect is its answer. A POST goes only over https, or to
-/// this machine, because what is posted may be a secret.
+/// this machine, because what is posted may be a secret; and no request to this machine goes through a proxy.
 namespace Http {
 
 /// Resolves in a later frame with the answer, whatever its status, or rejects with an `HttpError`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <ranges>
 #include <string_view>
 
@@ -50,6 +51,19 @@ void RequireTlsForPost(const std::string& url) {
     if (!readable) throw HttpError("Malformed URL");
     if (std::string_view(scheme) == "https" || IsLoopback(host)) return;
     throw HttpError(std::string("A POST is sent only over https, not to ") + scheme + "://" + host);
+}
+
+/// The hosts that a proxy of the environment does not stand before: this machine, in every form that `IsLoopback`
+/// takes, and those that the environment names. A request to this machine may carry a secret in the clear, and the
+/// proxy may be on another one. Setting the list makes libcurl ignore the environment's, so that one is added to it.
+std::string HostsWithoutProxy() {
+    const char* named = std::getenv("no_proxy");
+    if (!named) named = std::getenv("NO_PROXY");
+    const std::string_view environment = named ? named : "";
+    if (environment == "*") return "*";  // Only as the whole list does it mean every host.
+    std::string hosts = "localhost,127.0.0.0/8,::1";
+    if (!environment.empty()) hosts.append(",").append(environment);
+    return hosts;
 }
 
 const char* FailureText(CURLcode result) {
@@ -104,6 +118,8 @@ void Transfer::SetDestination() {
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
     }
+    // Checked at each connection, so also after a redirect.
+    Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     Set(CURLOPT_DNS_CACHE_TIMEOUT, kNameCacheSeconds);
 
     Set(CURLOPT_SSLVERSION, long{CURL_SSLVERSION_TLSv1_2});

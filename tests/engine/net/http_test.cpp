@@ -1,5 +1,8 @@
 #include "engine/net/http.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "engine/net/web_form.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -11,9 +14,41 @@ using namespace Testing;
 using namespace testing;
 using Manner = Reply::Manner;
 
+/// Sets environment variables, or unsets those that it is given nothing for, and restores them all when it ends.
+class ScopedEnvironment {
+public:
+    using Values = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+    explicit ScopedEnvironment(const Values& values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            Put(name, value);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : _saved) Put(name, value);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+    static void Put(const std::string& name, const std::optional<std::string>& value) {
+        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+private:
+    Values _saved;
+};
+
 class HttpTest : public EngineTest {
 protected:
     std::string FailureOf(HttpRequest request) { return AwaitFailure(*runtime, Http::Fetch(std::move(request))); }
+    /// The body, or the failure.
+    std::string Outcome(HttpRequest request) {
+        return Await(*runtime, Http::Fetch(std::move(request)).Catch([](const std::exception& error) {
+            return std::string(error.what());
+        }));
+    }
 
     LoopbackServer server;
 };
@@ -108,6 +143,59 @@ TEST_F(HttpTest, APostIsNeitherRedirectedNorSentInTheClear) {
                   "A POST is sent only over https, not to http://" + (host.starts_with("localhost@") ? unknown : host));
     }
     EXPECT_EQ(FailureOf(post("https://" + unknown)), "Cannot resolve destination host");
+}
+
+TEST_F(HttpTest, NoRequestToThisMachineGoesThroughAProxy) {
+    LoopbackServer proxy;
+    LoopbackServer other;
+    LoopbackServer secure("localhost");
+    secure.Trust();
+    secure.Answer("/a", {"secure"});
+    server.Answer("/a", {"direct"});
+    other.Answer("/b", {"redirected"});
+    const std::string otherPort = other.Host().substr(other.Host().find(':'));
+    server.Answer("/moved", {.status = 302, .headers = {{"Location", "http://127.0.0.1" + otherPort + "/b"}}});
+    // The servers' own set-up leaves no proxy for any host, which is what this test takes away.
+    const std::string proxyUrl = proxy.Url();
+    const ScopedEnvironment environment({{"http_proxy", proxyUrl},
+                                         {"HTTP_PROXY", proxyUrl},
+                                         {"https_proxy", proxyUrl},
+                                         {"HTTPS_PROXY", proxyUrl},
+                                         {"all_proxy", proxyUrl},
+                                         {"ALL_PROXY", proxyUrl},
+                                         {"no_proxy", std::nullopt},
+                                         {"NO_PROXY", std::nullopt}});
+
+    const std::string port = server.Host().substr(server.Host().find(':'));
+    for (const bool isPost : {false, true}) {
+        const auto request = [isPost](std::string url) {
+            return HttpRequest{.url = std::move(url),
+                               .body = isPost ? std::optional(HttpBody{"text/plain", "secret"}) : std::nullopt};
+        };
+        for (const char* host : {"localhost", "LocalHost", "127.0.0.1"}) {
+            EXPECT_EQ(Outcome(request("http://" + std::string(host) + port + "/a")), "direct")
+                << host << (isPost ? " POST" : " GET");
+        }
+        for (const char* url :
+             {"http://127.3.2.1:1", "http://[::1]:1", "http://[0:0:0:0:0:0:0:1]:1", "http://0x7f.1:1"}) {
+            EXPECT_EQ(FailureOf(request(url)), "Cannot connect to destination host") << url;
+        }
+        EXPECT_EQ(Outcome(request(secure.Url("/a"))), "secure");
+    }
+    EXPECT_EQ(Outcome({server.Url("/moved")}), "redirected");
+    const auto proxied = [&proxy] {
+        std::vector<std::string> targets;
+        for (const ServedRequest& request : proxy.Requests()) targets.push_back(request.method + " " + request.target);
+        return targets;
+    };
+    EXPECT_THAT(proxied(), IsEmpty());
+
+    // Other hosts still go through the proxy, unless the environment names them.
+    const std::string elsewhere = std::string("http://") + kUnknownHost + "/b";
+    EXPECT_EQ(FailureOf({elsewhere}), "HTTP status 404");
+    ScopedEnvironment::Put("no_proxy", kUnknownHost);
+    EXPECT_EQ(FailureOf({elsewhere}), "Cannot resolve destination host");
+    EXPECT_THAT(proxied(), ElementsAre("GET " + elsewhere));
 }
 
 TEST_F(HttpTest, TlsNeedsATrustedCertificateForTheRightHost) {

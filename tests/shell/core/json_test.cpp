@@ -131,6 +131,30 @@ TEST(JSONWrite, AStrictReaderTakesEveryTextAndNumber) {
     EXPECT_EQ(back.ToString(), text);
 }
 
+TEST(JSONWrite, WhatIsWrittenReadsBackAsTheSameDocument) {
+    // Names that differ only in what is no UTF-8 are one name, which keeps the last value, as a repeated name does.
+    const JSONObject parsed = Object("{\"k\xff\":\"first\",\"k\xfe\":\"second\",\"v\":[\"\xc0\"]}");
+    const JSONObject built;
+    built["k\xff"] = "first";
+    built.Add("k\xfe", "second");
+    built["v"] = JSONArray::Of({"\xc0"});
+    for (const JSONObject& object : {parsed, built}) {
+        const std::string text = object.ToString();
+        EXPECT_EQ(text, "{\"k\uFFFD\":\"second\",\"v\":[\"\uFFFD\"]}");
+        EXPECT_EQ(nlohmann::json::parse(text).size(), object.Count());
+        EXPECT_EQ(Object(text).Keys(), object.Keys());
+        EXPECT_EQ(object["v"][0].Value(), "\uFFFD");
+        EXPECT_TRUE(object.Has("k\x80") && object["k\uFFFD"] == object["k\xfd"]);
+    }
+    EXPECT_EQ(built.Remove("k\xc1").Value(), "second");
+    EXPECT_EQ(built.Keys(), std::vector<std::string>{"v"});
+
+    // A save that holds only UTF-8, a U+FFFD of its own included, reads as it did.
+    const std::string stored = "{\"é\uFFFD\":[\"⛳ \U0001F3CC\",\"\\u0001\"],\"é\":{\"é\":1}}";
+    EXPECT_EQ(Object(stored).ToString(), stored);
+    EXPECT_EQ(Object(stored).Keys(), (std::vector<std::string>{"é\uFFFD", "é"}));
+}
+
 TEST(JSONNodes, AddDropsEmptyTextsThatAssignmentKeeps) {
     const JSONObject object{{"empty", ""}, {"none", std::optional<int>()}, {"null", JSONNull()}, {"a", 1}};
     object.Add(2);

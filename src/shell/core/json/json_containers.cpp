@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
 #include "shell/core/json/json_storage.h"
 
 namespace Dravix::Shell {
@@ -31,7 +32,7 @@ JSONObject::JSONObject(std::initializer_list<Member> members) : JSONObject() {
 }
 
 bool JSONObject::Has(std::string_view key) const {
-    return Members() && Members()->map.contains(key);
+    return Members() && Members()->map.contains(Engine::ValidUtf8(key));
 }
 
 std::vector<std::string> JSONObject::Keys() const {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/utf8.h"
 #include "shell/core/json/json.h"
 #include "shell/core/json/json_scalars.h"
 #include "shell/core/json/json_storage.h"
@@ -24,21 +25,25 @@ bool HasPosition(const JSONNode& container, int index) {
 
 }  // namespace
 
+JSONNode::JSONNode(std::string text)
+    : _content(Engine::IsValidUtf8(text) ? std::move(text) : Engine::ValidUtf8(text)) {}
+
 bool JSONNode::IsNullLike() const {
     return std::holds_alternative<std::monostate>(_content) || std::holds_alternative<JSONNull>(_content) ||
            Placeholder();
 }
 
 JSONSlot JSONNode::operator[](std::string_view key) const {
+    std::string validKey = Engine::ValidUtf8(key);
     JSONNode child;
-    if (const JSONMembers* members = Members(); members && members->map.contains(key)) {
-        child = members->map.at(key);
+    if (const JSONMembers* members = Members(); members && members->map.contains(validKey)) {
+        child = members->map.at(validKey);
     } else if (members || Placeholder()) {
-        child = MakePlaceholder(std::string(key));
+        child = MakePlaceholder(validKey);
     } else if (Elements()) {
         child = MakePlaceholder(std::nullopt);
     }
-    return {std::move(child), *this, std::string(key)};
+    return {std::move(child), *this, std::move(validKey)};
 }
 
 JSONSlot JSONNode::operator[](int index) const {
@@ -57,7 +62,7 @@ void JSONSlot::operator=(JSONNode value) && {
 
 void JSONNode::Set(std::string_view key, JSONNode value) const {
     if (JSONMembers* members = Members()) {
-        if (!value.IsNullLike()) members->map[key] = std::move(value);
+        if (!value.IsNullLike()) members->map[Engine::ValidUtf8(key)] = std::move(value);
     } else {
         Add(key, std::move(value));
     }
@@ -80,7 +85,7 @@ void JSONNode::Add(std::string_view key, JSONNode item) const {
         elements->list.push_back(std::move(item));
     } else if (JSONMembers* members = Members()) {
         const auto* text = std::get_if<std::string>(&item._content);
-        if (!key.empty() && !(text && text->empty())) members->map[key] = std::move(item);
+        if (!key.empty() && !(text && text->empty())) members->map[Engine::ValidUtf8(key)] = std::move(item);
     }
 }
 
@@ -99,9 +104,10 @@ JSONNode JSONNode::Accumulate(std::string_view key, JSONNode item) const {
 
 JSONNode JSONNode::Remove(std::string_view key) const {
     JSONMembers* members = Members();
-    if (!members || !members->map.contains(key)) return {};
-    JSONNode child = members->map.at(key);
-    members->map.erase(key);
+    const std::string validKey = Engine::ValidUtf8(key);
+    if (!members || !members->map.contains(validKey)) return {};
+    JSONNode child = members->map.at(validKey);
+    members->map.erase(validKey);
     return child;
 }
 

@@ -42,6 +42,9 @@ concept JSONNumeric = std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std:
 /// Copies of a handle share their container, and `const` protects the handle, not the document. Nothing but `Parse`
 /// throws: an operation that does not fit the node reads none, 0, false or "", and writes nothing.
 ///
+/// Texts and keys are held as UTF-8: what is not well formed becomes U+FFFD as it enters, and a key is looked up in
+/// the same form. So two keys that differ only there are one member, and the document is what it writes.
+///
 ///     JSONObject save{{"name", name}, {"level", 3}};   // leaves out an empty name
 ///     save["best"]["score"] = 120;                     // makes "best" on the way
 ///     int level = save["level"].ToInt();
@@ -54,7 +57,7 @@ public:
     JSONNode() = default;
     JSONNode(std::nullptr_t) {}
     JSONNode(JSONNull null) : _content(null) {}
-    JSONNode(std::string text) : _content(std::move(text)) {}
+    JSONNode(std::string text);
     JSONNode(std::string_view text) : JSONNode(std::string(text)) {}
     JSONNode(const char* text) : JSONNode(text ? JSONNode(std::string(text)) : JSONNode()) {}
     JSONNode(JSONNumeric auto number) : _content(static_cast<double>(number)) {}
