@@ -289,6 +289,24 @@ TEST_F(StudioTest, ARefusalDropsWhatWaitsForATokenOrForItsTurnButNotWhatIsOnItsW
     EXPECT_EQ(Requests(kEvents).at(1).headers.at("Authorization"), "Bearer secret-two");
 }
 
+TEST_F(StudioTest, ABatchThatWaitedForATokenLeavesBeforeOneMadeOnceTheTokenHasCome) {
+    Start();
+    Pass(50 * 60);
+    server.Answer(kToken, {.body = R"({"access_token": "secret-two"})", .manner = Testing::Reply::Manner::Held});
+    SendGamePlayEvent("waited", 1);
+    Pass(5);
+    Testing::RunUntil(*runtime, [&] { return Requests(kToken).size() == 2; });
+    server.Release();
+    // A flush in each frame: the first that finds the token held must not overtake the batch that waited for it.
+    Testing::RunUntil(*runtime, [&, flushes = 0]() mutable {
+        SendGamePlayEvent("flushed " + std::to_string(flushes++), 1);
+        runtime->SetFocus(false);
+        runtime->SetFocus(true);
+        return Requests(kEvents).size() >= 2;
+    });
+    EXPECT_THAT(MessagesOf(Requests(kEvents).at(0)), ElementsAre(Contains(Pair("name", "waited"))));
+}
+
 TEST_F(StudioTest, TheTimerOfABatchThatLeftEarlyPublishesNoLaterOne) {
     struct Case {
         const char* end;
