@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -88,11 +90,18 @@ protected:
         WriteKey(kPassword);
         IssueToken("secret-one");
         server.Answer(":publish");
-        server.Enforce(":publish", RefusalOfPubSub);
+        server.Enforce(":publish", [this](const ServedRequest& request) {
+            if (auto refusal = RefusalOfAuthorization(request)) return refusal;
+            return RefusalOfPubSub(request);
+        });
+        server.Enforce(kToken, [this](const ServedRequest& request) { return RefusalOfTokenEndpoint(request); });
     }
 
     ~StudioTest() override {
-        for (const ServedRequest& request : server.Requests()) EXPECT_NE(request.status, 400) << request.target;
+        for (const ServedRequest& request : server.Requests()) {
+            EXPECT_NE(request.status, 400) << request.target;
+            if (request.target.ends_with(":publish")) EXPECT_NE(request.status, 401) << request.target;
+        }
     }
 
     void WriteSettings(const std::string& tokenEndpoint) const {
@@ -105,7 +114,71 @@ protected:
     void WriteKey(const std::string& password) {
         WriteContent("resources/PubSubGCP/links.p12", account.Pkcs12(password));
     }
-    void IssueToken(const std::string& token) { server.Answer(kToken, {R"({"access_token": ")" + token + "\"}"}); }
+    /// A `Held` answer goes out at `LoopbackServer::Release`.
+    void IssueToken(const std::string& token, Testing::Reply::Manner manner = Testing::Reply::Manner::Whole) {
+        server.Answer(kToken, {.body = R"({"access_token": ")" + token + "\"}", .manner = manner});
+        const std::scoped_lock lock(issuedMutex);
+        issued.insert(token);
+    }
+
+    /// What the token endpoint answers 400 to: a form of another kind or grant, or an assertion that is not a
+    /// short-lived JWT of this account, signed with its key, for this endpoint and with a scope.
+    std::optional<Testing::Reply> RefusalOfTokenEndpoint(const ServedRequest& request) const {
+        const auto refuse = [](const std::string& error, const std::string& description) {
+            const nlohmann::json body{{"error", error}, {"error_description", description}};
+            return Testing::Reply{.body = body.dump(), .status = 400};
+        };
+        const auto field = [&](const std::string& name) {
+            const auto found = request.fields.find(name);
+            return found == request.fields.end() ? std::string() : found->second;
+        };
+        if (request.headers.at("Content-Type") != "application/x-www-form-urlencoded") {
+            return refuse("invalid_request", "The request is not a form.");
+        }
+        if (field("grant_type") != "urn:ietf:params:oauth:grant-type:jwt-bearer") {
+            return refuse("unsupported_grant_type", "Invalid grant_type: " + field("grant_type"));
+        }
+        const std::string jwt = field("assertion");
+        const std::size_t first = jwt.find('.');
+        const std::size_t second = jwt.rfind('.');
+        if (first == std::string::npos || first == second) return refuse("invalid_grant", "Invalid JWT.");
+        try {
+            const auto header = nlohmann::json::parse(TextFromBase64Url(jwt.substr(0, first)));
+            const auto claims = nlohmann::json::parse(TextFromBase64Url(jwt.substr(first + 1, second - first - 1)));
+            if (header.value("alg", "") != "RS256") return refuse("invalid_grant", "Invalid JWT: alg.");
+            if (!account.HasSigned(jwt.substr(0, second), FromBase64Url(jwt.substr(second + 1)))) {
+                return refuse("invalid_grant", "Invalid JWT Signature.");
+            }
+            if (claims.value("iss", "") != "robot" || claims.value("aud", "") != server.Url(kToken) ||
+                claims.value("scope", "").empty()) {
+                return refuse("invalid_grant", "Invalid JWT: iss, aud or scope.");
+            }
+            const std::int64_t iat = claims.at("iat").get<std::int64_t>();
+            const std::int64_t exp = claims.at("exp").get<std::int64_t>();
+            if (exp <= iat || exp - iat > 3600) {
+                return refuse("invalid_grant", "Invalid JWT: Token must be a short-lived token (60 minutes).");
+            }
+        } catch (const nlohmann::json::exception& error) {
+            return refuse("invalid_grant", std::string("Invalid JWT: ") + error.what());
+        }
+        return std::nullopt;
+    }
+
+    /// Pub/Sub answers 401 to a publish that carries no token that the endpoint issued.
+    std::optional<Testing::Reply> RefusalOfAuthorization(const ServedRequest& request) const {
+        const auto authorization = request.headers.find("Authorization");
+        const std::scoped_lock lock(issuedMutex);
+        for (const std::string& token : issued) {
+            if (authorization != request.headers.end() && authorization->second == "Bearer " + token) {
+                return std::nullopt;
+            }
+        }
+        const nlohmann::json error{{"error",
+                                    {{"code", 401},
+                                     {"message", "Request had invalid authentication credentials."},
+                                     {"status", "UNAUTHENTICATED"}}}};
+        return Testing::Reply{.body = error.dump(), .status = 401};
+    }
 
     /// Starts the center, and waits until the run's first set of properties has been published.
     void Start() {
@@ -171,6 +244,8 @@ protected:
     }
 
     const SelfSigned account{"robot", SelfSigned::Kind::Rsa};
+    mutable std::mutex issuedMutex;  ///< The server's thread reads what the test writes.
+    std::set<std::string> issued;
     Testing::LoopbackServer server;
 };
 
@@ -273,7 +348,7 @@ TEST_F(StudioTest, ARefusalDropsWhatWaitsForATokenOrForItsTurnButNotWhatIsOnItsW
 
     SetSendingAllowed(true);
     Pass(50 * 60);
-    server.Answer(kToken, {.body = R"({"access_token": "secret-two"})", .manner = Testing::Reply::Manner::Held});
+    IssueToken("secret-two", Testing::Reply::Manner::Held);
     SendGamePlayEvent("waiting for a token", 1);
     Pass(5);
     Testing::RunUntil(*runtime, [&] { return Requests(kToken).size() == 2; });
@@ -287,6 +362,24 @@ TEST_F(StudioTest, ARefusalDropsWhatWaitsForATokenOrForItsTurnButNotWhatIsOnItsW
     Pass(5);
     EXPECT_THAT(Published(kEvents, 2), ElementsAre(Contains(Pair("name", "allowed again"))));
     EXPECT_EQ(Requests(kEvents).at(1).headers.at("Authorization"), "Bearer secret-two");
+}
+
+TEST_F(StudioTest, ABatchThatWaitedForATokenLeavesBeforeOneMadeOnceTheTokenHasCome) {
+    Start();
+    Pass(50 * 60);
+    IssueToken("secret-two", Testing::Reply::Manner::Held);
+    SendGamePlayEvent("waited", 1);
+    Pass(5);
+    Testing::RunUntil(*runtime, [&] { return Requests(kToken).size() == 2; });
+    server.Release();
+    // A flush in each frame: the first that finds the token held must not overtake the batch that waited for it.
+    Testing::RunUntil(*runtime, [&, flushes = 0]() mutable {
+        SendGamePlayEvent("flushed " + std::to_string(flushes++), 1);
+        runtime->SetFocus(false);
+        runtime->SetFocus(true);
+        return Requests(kEvents).size() >= 2;
+    });
+    EXPECT_THAT(MessagesOf(Requests(kEvents).at(0)), ElementsAre(Contains(Pair("name", "waited"))));
 }
 
 TEST_F(StudioTest, TheTimerOfABatchThatLeftEarlyPublishesNoLaterOne) {

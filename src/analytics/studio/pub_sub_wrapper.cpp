@@ -85,12 +85,14 @@ void PubSubWrapper::DropWaiting() {
 Task<> PubSubWrapper::Setup() {
     if (_isInitializing || IsSwitchedOff()) co_return;
     _isInitializing = true;
+    const Promise<> fetched = _tokenFetched = {};
     try {
         co_await GetAccessToken();
     } catch (const std::exception& error) {
         Fail(std::string("GetAccessToken failed : ") + error.what());
     }
     _isInitializing = false;
+    fetched.Resolve();
 }
 
 Task<> PubSubWrapper::GetAccessToken() {
@@ -142,8 +144,9 @@ Task<> PubSubWrapper::PreparePushMessage(std::vector<std::string> bodies, std::s
         co_return;
     }
     if (UnixSeconds() + kRenewalMarginSeconds >= _tokenExpiracy) Setup();
-    // Also when an earlier message has started the renewal: after a long absence the old token is of no use.
-    co_await Until([this] { return !_isInitializing; });
+    // Also when an earlier message has started the renewal: after a long absence the old token is of no use. The
+    // messages that wait go on as the answer comes, in their order, before any that is published after it.
+    if (_isInitializing) co_await Promise<>(_tokenFetched);
     if (taken.HasEnded()) co_return;
     // The client sends one request after the other, so these leave in their order. Each stands on its own: one that
     // fails costs the others nothing.

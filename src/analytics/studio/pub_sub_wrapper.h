@@ -55,6 +55,7 @@ private:
 
     bool _isReady = false;
     bool _isInitializing = false;
+    Engine::Promise<> _tokenFetched;  ///< Settles as the fetch under way ends, whatever its outcome.
     std::string _accessToken;
     std::int64_t _tokenExpiracy = 0;  ///< Of the last JWT, in seconds since 1970.
     std::optional<Engine::RsaKey> _certificate;
