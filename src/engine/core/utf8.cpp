@@ -43,6 +43,10 @@ std::string ValidUtf8(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t next = 0; next < text.size();) {
+        if (static_cast<unsigned char>(text[next]) < 0x80) {
+            ++next;
+            continue;
+        }
         const std::size_t at = next;
         if (DecodeUtf8Character(text, next) == kReplacementCharacter && text.substr(at, next - at) != "\xEF\xBF\xBD") {
             return false;

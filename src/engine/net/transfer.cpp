@@ -57,8 +57,9 @@ void RequireTlsForPost(const std::string& url) {
 /// takes, and those that the environment names. A request to this machine may carry a secret in the clear, and the
 /// proxy may be on another one. Setting the list makes libcurl ignore the environment's, so that one is added to it.
 std::string HostsWithoutProxy() {
+    // As libcurl reads them, an empty no_proxy gives way to NO_PROXY.
     const char* named = std::getenv("no_proxy");
-    if (!named) named = std::getenv("NO_PROXY");
+    if (!named || !*named) named = std::getenv("NO_PROXY");
     const std::string_view environment = named ? named : "";
     if (environment == "*") return "*";  // Only as the whole list does it mean every host.
     std::string hosts = "localhost,127.0.0.0/8,::1";

@@ -190,11 +190,16 @@ TEST_F(HttpTest, NoRequestToThisMachineGoesThroughAProxy) {
     };
     EXPECT_THAT(proxied(), IsEmpty());
 
-    // Other hosts still go through the proxy, unless the environment names them.
+    // Other hosts still go through the proxy, unless the environment names them as libcurl reads it: an empty
+    // no_proxy gives way to NO_PROXY.
     const std::string elsewhere = std::string("http://") + kUnknownHost + "/b";
     EXPECT_EQ(FailureOf({elsewhere}), "HTTP status 404");
-    ScopedEnvironment::Put("no_proxy", kUnknownHost);
-    EXPECT_EQ(FailureOf({elsewhere}), "Cannot resolve destination host");
+    for (const auto& [lower, upper] :
+         {std::pair<const char*, const char*>{kUnknownHost, nullptr}, {"", kUnknownHost}}) {
+        ScopedEnvironment::Put("no_proxy", lower);
+        ScopedEnvironment::Put("NO_PROXY", upper ? std::optional<std::string>(upper) : std::nullopt);
+        EXPECT_EQ(FailureOf({elsewhere}), "Cannot resolve destination host") << "no_proxy=" << lower;
+    }
     EXPECT_THAT(proxied(), ElementsAre("GET " + elsewhere));
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/utf8.h"
 #include "shell/core/json/json_storage.h"
 
 namespace Dravix::Shell {
@@ -32,7 +31,8 @@ JSONObject::JSONObject(std::initializer_list<Member> members) : JSONObject() {
 }
 
 bool JSONObject::Has(std::string_view key) const {
-    return Members() && Members()->map.contains(Engine::ValidUtf8(key));
+    std::string valid;
+    return Members() && Members()->map.contains(HeldKey(key, valid));
 }
 
 std::vector<std::string> JSONObject::Keys() const {

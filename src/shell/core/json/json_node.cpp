@@ -34,7 +34,7 @@ bool JSONNode::IsNullLike() const {
 }
 
 JSONSlot JSONNode::operator[](std::string_view key) const {
-    std::string validKey = Engine::ValidUtf8(key);
+    std::string validKey = Engine::IsValidUtf8(key) ? std::string(key) : Engine::ValidUtf8(key);
     JSONNode child;
     if (const JSONMembers* members = Members(); members && members->map.contains(validKey)) {
         child = members->map.at(validKey);
@@ -62,7 +62,8 @@ void JSONSlot::operator=(JSONNode value) && {
 
 void JSONNode::Set(std::string_view key, JSONNode value) const {
     if (JSONMembers* members = Members()) {
-        if (!value.IsNullLike()) members->map[Engine::ValidUtf8(key)] = std::move(value);
+        std::string valid;
+        if (!value.IsNullLike()) members->map[HeldKey(key, valid)] = std::move(value);
     } else {
         Add(key, std::move(value));
     }
@@ -85,7 +86,8 @@ void JSONNode::Add(std::string_view key, JSONNode item) const {
         elements->list.push_back(std::move(item));
     } else if (JSONMembers* members = Members()) {
         const auto* text = std::get_if<std::string>(&item._content);
-        if (!key.empty() && !(text && text->empty())) members->map[Engine::ValidUtf8(key)] = std::move(item);
+        std::string valid;
+        if (!key.empty() && !(text && text->empty())) members->map[HeldKey(key, valid)] = std::move(item);
     }
 }
 
@@ -104,10 +106,11 @@ JSONNode JSONNode::Accumulate(std::string_view key, JSONNode item) const {
 
 JSONNode JSONNode::Remove(std::string_view key) const {
     JSONMembers* members = Members();
-    const std::string validKey = Engine::ValidUtf8(key);
-    if (!members || !members->map.contains(validKey)) return {};
-    JSONNode child = members->map.at(validKey);
-    members->map.erase(validKey);
+    std::string valid;
+    const std::string_view heldKey = HeldKey(key, valid);
+    if (!members || !members->map.contains(heldKey)) return {};
+    JSONNode child = members->map.at(heldKey);
+    members->map.erase(heldKey);
     return child;
 }
 
