@@ -35,6 +35,7 @@ void AppendUtf8(std::string& text, char32_t character) {
 }
 
 std::string ValidUtf8(std::string_view text) {
+    if (IsValidUtf8(text)) return std::string(text);  // Most is, and is copied faster than it is rebuilt.
     std::string valid;
     valid.reserve(text.size());
     for (std::size_t next = 0; next < text.size();) AppendUtf8(valid, DecodeUtf8Character(text, next));

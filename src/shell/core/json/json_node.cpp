@@ -34,7 +34,7 @@ bool JSONNode::IsNullLike() const {
 }
 
 JSONSlot JSONNode::operator[](std::string_view key) const {
-    std::string validKey = Engine::IsValidUtf8(key) ? std::string(key) : Engine::ValidUtf8(key);
+    std::string validKey = Engine::ValidUtf8(key);
     JSONNode child;
     if (const JSONMembers* members = Members(); members && members->map.contains(validKey)) {
         child = members->map.at(validKey);
