@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -6,178 +7,47 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/analytics_test.h"
+#include "analytics/stamps.h"
 #include "analytics/studio/pub_sub_wrapper.h"
 #include "analytics/studio/telvanti_data_stores.h"
-#include "engine/crypto/base64.h"
 #include "engine/reflect/json_serializer.h"
 #include "shell/services/cache/data_cache.h"
-#include "support/loopback_server.h"
-#include "support/self_signed.h"
+#include "support/studio_service.h"
 
 namespace Dravix::Analytics {
 namespace {
 
 using namespace AnalyticsCenter;
 using namespace testing;
-using Testing::SelfSigned;
 using Testing::ServedRequest;
 using Attributes = std::map<std::string, std::string>;
 
-constexpr const char* kToken = "/oauth2/v4/token";
-constexpr const char* kEvents = "/v1/projects/links/topics/user_event:publish";
-constexpr const char* kProperties = "/v1/projects/links/topics/user_property:publish";
-constexpr const char* kPassword = "opensesame";
+using Testing::StudioService;
+constexpr const char* kToken = StudioService::kTokenPath;
+constexpr const char* kEvents = StudioService::kEventsPath;
+constexpr const char* kProperties = StudioService::kPropertiesPath;
+constexpr const char* kPassword = StudioService::kPassword;
 
-Engine::Bytes FromBase64Url(std::string text) {
-    std::ranges::replace(text, '-', '+');
-    std::ranges::replace(text, '_', '/');
-    return Engine::FromBase64(text + std::string((4 - text.size() % 4) % 4, '='));
-}
-
-std::string TextFromBase64Url(const std::string& text) {
-    const Engine::Bytes bytes = FromBase64Url(text);
-    return {bytes.begin(), bytes.end()};
-}
-
-/// What Pub/Sub answers 400 to, with the whole request, as its published limits say.
-std::optional<Testing::Reply> RefusalOfPubSub(const ServedRequest& request) {
-    const auto refuse = [](const std::string& why) {
-        const nlohmann::json error{{"error", {{"code", 400}, {"message", why}, {"status", "INVALID_ARGUMENT"}}}};
-        return Testing::Reply{.body = error.dump(), .status = 400};
-    };
-    if (request.body.size() > 10'000'000) return refuse("Request payload size exceeds the limit: 10000000 bytes.");
-    nlohmann::json body;
-    try {
-        body = nlohmann::json::parse(request.body);
-    } catch (const nlohmann::json::exception& error) {
-        return refuse(error.what());
-    }
-    if (!body.is_object() || !body.contains("messages") || !body["messages"].is_array()) {
-        return refuse("The request holds no list of messages.");
-    }
-    const nlohmann::json& messages = body["messages"];
-    if (messages.empty() || messages.size() > 1000) {
-        return refuse(fmt::format("A request takes 1 to 1000 messages, not {}.", messages.size()));
-    }
-    for (const nlohmann::json& message : messages) {
-        if (!message.is_object()) return refuse("A message is no object.");
-        const nlohmann::json attributes = message.value("attributes", nlohmann::json::object());
-        if (!attributes.is_object() || (attributes.empty() && !message.contains("data"))) {
-            return refuse("A message holds neither data nor attributes.");
-        }
-        if (attributes.size() > 100) return refuse(fmt::format("A message has {} attributes.", attributes.size()));
-        for (const auto& [key, value] : attributes.items()) {
-            if (key.empty() || key.size() > 256 || key.starts_with("goog")) {
-                return refuse("An attribute key is empty, longer than 256 bytes, or reserved: " + key.substr(0, 40));
-            }
-            if (!value.is_string() || value.get_ref<const std::string&>().size() > 1024) {
-                return refuse("The value of \"" + key.substr(0, 40) + "\" is no text of at most 1024 bytes.");
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-/// The studio's client and its publisher, against a server that plays the token endpoint and Pub/Sub.
+/// The studio's client and its publisher, against a service that plays the token endpoint and Pub/Sub.
 class StudioTest : public AnalyticsTest {
 protected:
     StudioTest() {
         WriteConfig(
             "[{GoogleTelvantiConfig: {debugLogEvents: true}}, {AmplitudeAnalyticsConfig: {amplitudeApiKey: k}}]");
-        WriteSettings(server.Url(kToken));
+        service.WriteSettings(writer);
         WriteContent("resources/ApplicationSettings.yaml",
                      R"(ApplicationSettings: {selectedApplication: golf, applications: {golf: '{"slug": "golf"}'}})");
-        WriteKey(kPassword);
-        IssueToken("secret-one");
-        server.Answer(":publish");
-        server.Enforce(":publish", [this](const ServedRequest& request) {
-            if (auto refusal = RefusalOfAuthorization(request)) return refusal;
-            return RefusalOfPubSub(request);
-        });
-        server.Enforce(kToken, [this](const ServedRequest& request) { return RefusalOfTokenEndpoint(request); });
+        service.WriteKey(writer);
+    }
+
+    void SetUp() override {
+        AnalyticsTest::SetUp();
+        service.SetTime(UnixSeconds());
     }
 
     ~StudioTest() override {
-        for (const ServedRequest& request : server.Requests()) {
-            EXPECT_NE(request.status, 400) << request.target;
-            if (request.target.ends_with(":publish")) EXPECT_NE(request.status, 401) << request.target;
-        }
-    }
-
-    void WriteSettings(const std::string& tokenEndpoint) const {
-        WriteContent("resources/PubSubSettings.yaml",
-                     fmt::format("PubSubSettings: {{projectId: links, endpoint: '{}', tokenEndpoint: '{}', "
-                                 "scope: publish, serviceAccount: robot, keyPassword: {}}}",
-                                 server.Url(), tokenEndpoint, kPassword));
-    }
-
-    void WriteKey(const std::string& password) {
-        WriteContent("resources/PubSubGCP/links.p12", account.Pkcs12(password));
-    }
-    /// A `Held` answer goes out at `LoopbackServer::Release`.
-    void IssueToken(const std::string& token, Testing::Reply::Manner manner = Testing::Reply::Manner::Whole) {
-        server.Answer(kToken, {.body = R"({"access_token": ")" + token + "\"}", .manner = manner});
-        const std::scoped_lock lock(issuedMutex);
-        issued.insert(token);
-    }
-
-    /// What the token endpoint answers 400 to: a form of another kind or grant, or an assertion that is not a
-    /// short-lived JWT of this account, signed with its key, for this endpoint and with a scope.
-    std::optional<Testing::Reply> RefusalOfTokenEndpoint(const ServedRequest& request) const {
-        const auto refuse = [](const std::string& error, const std::string& description) {
-            const nlohmann::json body{{"error", error}, {"error_description", description}};
-            return Testing::Reply{.body = body.dump(), .status = 400};
-        };
-        const auto field = [&](const std::string& name) {
-            const auto found = request.fields.find(name);
-            return found == request.fields.end() ? std::string() : found->second;
-        };
-        if (request.headers.at("Content-Type") != "application/x-www-form-urlencoded") {
-            return refuse("invalid_request", "The request is not a form.");
-        }
-        if (field("grant_type") != "urn:ietf:params:oauth:grant-type:jwt-bearer") {
-            return refuse("unsupported_grant_type", "Invalid grant_type: " + field("grant_type"));
-        }
-        const std::string jwt = field("assertion");
-        const std::size_t first = jwt.find('.');
-        const std::size_t second = jwt.rfind('.');
-        if (first == std::string::npos || first == second) return refuse("invalid_grant", "Invalid JWT.");
-        try {
-            const auto header = nlohmann::json::parse(TextFromBase64Url(jwt.substr(0, first)));
-            const auto claims = nlohmann::json::parse(TextFromBase64Url(jwt.substr(first + 1, second - first - 1)));
-            if (header.value("alg", "") != "RS256") return refuse("invalid_grant", "Invalid JWT: alg.");
-            if (!account.HasSigned(jwt.substr(0, second), FromBase64Url(jwt.substr(second + 1)))) {
-                return refuse("invalid_grant", "Invalid JWT Signature.");
-            }
-            if (claims.value("iss", "") != "robot" || claims.value("aud", "") != server.Url(kToken) ||
-                claims.value("scope", "").empty()) {
-                return refuse("invalid_grant", "Invalid JWT: iss, aud or scope.");
-            }
-            const std::int64_t iat = claims.at("iat").get<std::int64_t>();
-            const std::int64_t exp = claims.at("exp").get<std::int64_t>();
-            if (exp <= iat || exp - iat > 3600) {
-                return refuse("invalid_grant", "Invalid JWT: Token must be a short-lived token (60 minutes).");
-            }
-        } catch (const nlohmann::json::exception& error) {
-            return refuse("invalid_grant", std::string("Invalid JWT: ") + error.what());
-        }
-        return std::nullopt;
-    }
-
-    /// Pub/Sub answers 401 to a publish that carries no token that the endpoint issued.
-    std::optional<Testing::Reply> RefusalOfAuthorization(const ServedRequest& request) const {
-        const auto authorization = request.headers.find("Authorization");
-        const std::scoped_lock lock(issuedMutex);
-        for (const std::string& token : issued) {
-            if (authorization != request.headers.end() && authorization->second == "Bearer " + token) {
-                return std::nullopt;
-            }
-        }
-        const nlohmann::json error{{"error",
-                                    {{"code", 401},
-                                     {"message", "Request had invalid authentication credentials."},
-                                     {"status", "UNAUTHENTICATED"}}}};
-        return Testing::Reply{.body = error.dump(), .status = 401};
+        EXPECT_EQ(service.BadRequests(), 0);
+        EXPECT_EQ(service.PublishesWithAStaleToken(), 0);
     }
 
     /// Starts the center, and waits until the run's first set of properties has been published.
@@ -193,11 +63,7 @@ protected:
     }
 
     static std::vector<Attributes> MessagesOf(const ServedRequest& request) {
-        using Body = std::map<std::string, std::vector<std::map<std::string, Attributes>>>;
-        Body body = Engine::JsonSerializer::Deserialize<Body>(request.body);
-        std::vector<Attributes> messages;
-        for (const auto& message : body.at("messages")) messages.push_back(message.at("attributes"));
-        return messages;
+        return StudioService::MessagesOf(request);
     }
 
     /// Waits for the request of that number, counted from 1, with next to no simulated time going by.
@@ -233,20 +99,27 @@ protected:
 
     /// Lets real time go by, and then gives the other threads the chance to do what they should not.
     void Pass(double seconds) {
-        runtime->PassTime(seconds);
+        PassTime(seconds);
         Testing::RunUntil(*runtime, [frames = 20]() mutable { return frames-- == 0; });
+    }
+
+    /// With no frame, for the run and for the service alike.
+    void PassTime(double seconds) {
+        runtime->PassTime(seconds);
+        service.SetTime(UnixSeconds());
     }
 
     void StayAway(double seconds) {
         runtime->SetFocus(false);
-        runtime->PassTime(seconds);
+        PassTime(seconds);
         runtime->SetFocus(true);
     }
 
-    const SelfSigned account{"robot", SelfSigned::Kind::Rsa};
-    mutable std::mutex issuedMutex;  ///< The server's thread reads what the test writes.
-    std::set<std::string> issued;
-    Testing::LoopbackServer server;
+    StudioService service;
+    Testing::LoopbackServer& server = service.server;
+    const StudioService::Writer writer = [this](std::string_view path, std::string_view text) {
+        WriteContent(path, text);
+    };
 };
 
 TEST_F(StudioTest, DamagedRecordsStillNameAUserAndATime) {
@@ -270,11 +143,11 @@ TEST_F(StudioTest, ExchangesASignedJwtForTheTokenOfItsPublishes) {
 
     const std::size_t first = jwt.find('.');
     const std::size_t second = jwt.rfind('.');
-    EXPECT_EQ(TextFromBase64Url(jwt.substr(0, first)), R"({"typ":"JWT","alg":"RS256"})");
+    EXPECT_EQ(Testing::TextFromBase64Url(jwt.substr(0, first)), R"({"typ":"JWT","alg":"RS256"})");
     EXPECT_EQ(
-        TextFromBase64Url(jwt.substr(first + 1, second - first - 1)),
+        Testing::TextFromBase64Url(jwt.substr(first + 1, second - first - 1)),
         R"({"iss":"robot","scope":"publish","aud":")" + server.Url(kToken) + R"(","iat":1748779200,"exp":1748782500})");
-    EXPECT_TRUE(account.HasSigned(jwt.substr(0, second), FromBase64Url(jwt.substr(second + 1))));
+    EXPECT_TRUE(service.account.HasSigned(jwt.substr(0, second), Testing::FromBase64Url(jwt.substr(second + 1))));
     EXPECT_EQ(Requests(kProperties).at(0).headers.at("Authorization"), "Bearer secret-one");
 }
 
@@ -348,7 +221,7 @@ TEST_F(StudioTest, ARefusalDropsWhatWaitsForATokenOrForItsTurnButNotWhatIsOnItsW
 
     SetSendingAllowed(true);
     Pass(50 * 60);
-    IssueToken("secret-two", Testing::Reply::Manner::Held);
+    service.IssueToken("secret-two", Testing::Reply::Manner::Held);
     SendGamePlayEvent("waiting for a token", 1);
     Pass(5);
     Testing::RunUntil(*runtime, [&] { return Requests(kToken).size() == 2; });
@@ -367,7 +240,7 @@ TEST_F(StudioTest, ARefusalDropsWhatWaitsForATokenOrForItsTurnButNotWhatIsOnItsW
 TEST_F(StudioTest, ABatchThatWaitedForATokenLeavesBeforeOneMadeOnceTheTokenHasCome) {
     Start();
     Pass(50 * 60);
-    IssueToken("secret-two", Testing::Reply::Manner::Held);
+    service.IssueToken("secret-two", Testing::Reply::Manner::Held);
     SendGamePlayEvent("waited", 1);
     Pass(5);
     Testing::RunUntil(*runtime, [&] { return Requests(kToken).size() == 2; });
@@ -435,7 +308,7 @@ TEST_F(StudioTest, LosingFocusFlushesAndTenMinutesAwayRenewTheSession) {
 
 TEST_F(StudioTest, RenewsTheTokenAfterFiftyMinutes) {
     Start();
-    IssueToken("secret-two");
+    service.IssueToken("secret-two");
     Pass(50 * 60 - 6);
     Publish("shot");
     EXPECT_EQ(Requests(kEvents).at(0).headers.at("Authorization"), "Bearer secret-one");
@@ -448,11 +321,11 @@ TEST_F(StudioTest, RenewsTheTokenAfterFiftyMinutes) {
     for (const int i : {1, 2}) EXPECT_EQ(Requests(kProperties)[i].headers.at("Authorization"), "Bearer secret-two");
 }
 
-TEST_F(StudioTest, AnOutageCostsOneBatchAndIsRetriedEverMoreSlowly) {
+TEST_F(StudioTest, AnOutageCostsNothingAndIsRetriedEverMoreSlowly) {
     Start();
     server.Answer(":publish", {.status = 503});
-    server.Answer(kToken, {.manner = Testing::Reply::Manner::CutOff});
-    SendGamePlayEvent("lost", 1);
+    service.AnswerTokenRequests({.manner = Testing::Reply::Manner::CutOff});
+    SendGamePlayEvent("kept", 1);
     Pass(5);
     EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
     EXPECT_THAT(TakeInfos(), Not(Contains(EndsWith("was sent"))));
@@ -463,45 +336,65 @@ TEST_F(StudioTest, AnOutageCostsOneBatchAndIsRetriedEverMoreSlowly) {
         const std::size_t attempts = Requests(kToken).size();
         Pass(delay - 0.2);
         EXPECT_THAT(Requests(kToken), SizeIs(attempts)) << delay;
-        runtime->PassTime(0.2);
+        PassTime(0.2);
         EXPECT_THAT(WaitForError(), StartsWith("GetAccessToken failed : "));
     }
 
-    IssueToken("secret-two");
+    service.IssueToken("secret-two");
     server.Answer(":publish");
-    runtime->PassTime(60);
+    PassTime(60);
     Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
     Pass(0.05);
     Pass(5);
-    EXPECT_THAT(Published(kEvents, 2),
+    EXPECT_THAT(Published(kEvents, 3),
                 ElementsAre(Contains(Pair("name", "waited")), Contains(Pair("name", "waited too"))));
+    const std::vector<ServedRequest> requests = Requests(kEvents);
+    ASSERT_THAT(requests, SizeIs(3));
+    EXPECT_EQ(requests[1].body, requests[0].body);
+    EXPECT_EQ(requests[1].headers.at("Authorization"), "Bearer secret-two");
+    EXPECT_THAT(MessagesOf(requests[1]), ElementsAre(Contains(Pair("name", "kept"))));
 }
 
 TEST_F(StudioTest, ARefusalOrAnAnswerWithNoTokenIsAFailure) {
     const Testing::Reply replies[] = {{R"({"access_token": "secret-one"})", 401}, {"{}"}, {"<html>secret-one"}};
     for (const Testing::Reply& reply : replies) {
         Restart();
-        server.Answer(kToken, reply);
+        service.AnswerTokenRequests(reply);
         Init();
         EXPECT_THAT(WaitForError(), StartsWith("GetAccessToken failed : "));
         EXPECT_FALSE(PubSubWrapper::IsReady());
     }
 }
 
-TEST_F(StudioTest, ARedirectedPublishIsAFailureAndIsNotSentAgain) {
+TEST_F(StudioTest, ARequestRefusedForWhatItCarriesIsDroppedWithItsErrorLine) {
     Start();
-    server.Answer(":publish", {.status = 302, .headers = {{"Location", "/elsewhere"}}});
     server.Answer("/elsewhere");
-    SendGamePlayEvent("lost", 1);
-    Pass(5);
-    EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 302");
-    EXPECT_THAT(TakeInfos(), Not(Contains(EndsWith("was sent"))));
-    EXPECT_THAT(Requests(kEvents), SizeIs(1));
+    const Testing::Reply refusals[] = {{.status = 302, .headers = {{"Location", "/elsewhere"}}},
+                                       {.status = 400},
+                                       {.status = 403},
+                                       {.status = 404},
+                                       {.status = 413}};
+    for (const Testing::Reply& refusal : refusals) {
+        SCOPED_TRACE(refusal.status);
+        const std::size_t before = Requests(kEvents).size();
+        service.SetFaults([&, refused = false](const ServedRequest& request) mutable -> std::optional<Testing::Reply> {
+            if (request.target != kEvents || std::exchange(refused, true)) return std::nullopt;
+            return refusal;
+        });
+        SendGamePlayEvent("refused", 1);
+        Pass(5);
+        EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status " + std::to_string(refusal.status));
+        SendGamePlayEvent("next", 1);
+        Pass(5);
+        EXPECT_THAT(Published(kEvents, before + 2), ElementsAre(Contains(Pair("name", "next"))));
+        Pass(100);
+        EXPECT_THAT(Requests(kEvents), SizeIs(before + 2));
+    }
     EXPECT_THAT(Requests("/elsewhere"), IsEmpty());
 }
 
 TEST_F(StudioTest, ATokenAddressInTheClearIsRefusedBeforeTheKeyLeaves) {
-    WriteSettings(std::string("http://") + Testing::kUnknownHost + kToken);
+    service.WriteSettings(writer, std::string("http://") + Testing::kUnknownHost + kToken);
     Init();
     EXPECT_EQ(WaitForError(), std::string("GetAccessToken failed : A POST is sent only over https, not to http://") +
                                   Testing::kUnknownHost);
@@ -567,7 +460,7 @@ TEST_F(StudioTest, EventsThatWaitedForATokenLeaveInRequestsThatPubSubTakes) {
     } cases[] = {{1613, {}, {1000, 613}}, {24, large, {20, 4}}};
     for (const auto& [count, parameters, split] : cases) {
         Restart();
-        server.Answer(kToken, {.status = 503});
+        service.AnswerTokenRequests({.status = 503});
         Init();
         for (std::size_t i = 0; i < count; ++i) {
             SendGamePlayEvent("level " + std::to_string(i), 1, EventParameters(parameters));
@@ -575,8 +468,8 @@ TEST_F(StudioTest, EventsThatWaitedForATokenLeaveInRequestsThatPubSubTakes) {
         EXPECT_THAT(WaitForError(), StartsWith("GetAccessToken failed : "));
 
         const std::size_t before = Requests(kEvents).size();
-        IssueToken("secret-one");
-        runtime->PassTime(1);
+        service.IssueToken("secret-one");
+        PassTime(1);
         Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
         Pass(0.05);
         Pass(5);
@@ -598,30 +491,124 @@ TEST_F(StudioTest, EventsThatWaitedForATokenLeaveInRequestsThatPubSubTakes) {
     }
 }
 
-TEST_F(StudioTest, ARequestOfABatchThatFailsCostsTheOthersNothingAndNoneIsSentTwice) {
+TEST_F(StudioTest, ARequestThatMayYetBeTakenIsSentAgainAsItWasBeforeAnyLaterOne) {
+    // What the first of a batch's two requests meets. An answer that is cut off may come from a service that took
+    // the request: the receiver then sees its messages twice, with the same ids.
+    const struct {
+        const char* fault;
+        std::optional<Testing::Reply> reply;  ///< None: the token has expired before its time.
+    } cases[] = {{"a token that has expired", std::nullopt},
+                 {"an answer cut off", Testing::Reply{.manner = Testing::Reply::Manner::CutOff}},
+                 {"408", Testing::Reply{.status = 408}},
+                 {"429", Testing::Reply{.status = 429}},
+                 {"500", Testing::Reply{.status = 500}},
+                 {"503", Testing::Reply{.status = 503}}};
+    for (const auto& [fault, reply] : cases) {
+        SCOPED_TRACE(fault);
+        Restart();
+        Start();
+        const std::size_t before = Requests(kEvents).size();
+        service.SetFaults([&, failed = false](const ServedRequest& request) mutable -> std::optional<Testing::Reply> {
+            if (request.target != kEvents || std::exchange(failed, true)) return std::nullopt;
+            if (reply) return reply;
+            const std::string token = request.headers.at("Authorization").substr(std::strlen("Bearer "));
+            service.Expire(token);
+            service.IssueToken(token + "-renewed");
+            return std::nullopt;
+        });
+        for (int i = 0; i < 1001; ++i) SendGamePlayEvent("level " + std::to_string(i), 1);
+        Pass(5);
+        EXPECT_THAT(WaitForError(), StartsWith("PushMessage failed : "));
+        Pass(1);
+        WaitForLine("(request 2 of 2)", "was sent");
+
+        std::vector<ServedRequest> requests = Requests(kEvents);
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
+        ASSERT_THAT(requests, SizeIs(3));
+        EXPECT_EQ(requests[1].body, requests[0].body);
+        EXPECT_EQ(requests[1].status, 200);
+        EXPECT_THAT(MessagesOf(requests[1]), SizeIs(1000));
+        EXPECT_THAT(MessagesOf(requests[2]), ElementsAre(Contains(Pair("name", "level 1000"))));
+        service.SetFaults({});
+    }
+}
+
+TEST_F(StudioTest, ARefusalDropsWhatFailedAndWasKept) {
     Start();
-    server.Enforce(kEvents, [failed = false](const ServedRequest& request) mutable -> std::optional<Testing::Reply> {
-        if (auto refusal = RefusalOfPubSub(request)) return refusal;
-        if (std::exchange(failed, true)) return std::nullopt;
-        return Testing::Reply{.status = 503};
-    });
-    for (int i = 0; i < 1001; ++i) SendGamePlayEvent("level " + std::to_string(i), 1);
+    server.Answer(":publish", {.status = 503});
+    SendGamePlayEvent("kept", 1);
     Pass(5);
     EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
-    WaitForLine("(request 2 of 2)", "was sent");
-    Pass(100);
-    SendGamePlayEvent("later", 1);
+    SetSendingAllowed(false);
+    server.Answer(":publish");
+    SetSendingAllowed(true);
+    Pass(1);
     Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
-    Pass(0.05);
+    SendGamePlayEvent("allowed again", 1);
     Pass(5);
-    Published(kEvents, 3);
+    EXPECT_THAT(Published(kEvents, 2), ElementsAre(Contains(Pair("name", "allowed again"))));
+    Pass(100);
+    EXPECT_THAT(Requests(kEvents), SizeIs(2));
+}
 
+TEST_F(StudioTest, WhatWaitsIsKeptWithinItsBoundByDroppingTheOldest) {
+    // Each of these events is half a megabyte in the body, as a control character is written in six bytes: the
+    // batch goes as two requests of ten megabytes, which together pass the bound.
+    EventParameters large;
+    for (int i = 0; i < 100 - 20; ++i) large["p" + std::to_string(i)] = std::string(1024, '\x01');
+    Start();
+    for (int i = 0; i < 40; ++i) SendGamePlayEvent("level " + std::to_string(i), 1, EventParameters(large));
+    Pass(5);
+    EXPECT_EQ(WaitForError(),
+              "PubSubWrapper: the oldest request that waited is dropped, as more than 16000000 bytes "
+              "wait");
+    WaitForLine("(request 2 of 2)", "was sent");
     const std::vector<ServedRequest> requests = Requests(kEvents);
-    ASSERT_THAT(requests, SizeIs(3));
-    EXPECT_EQ(requests[0].status, 503);
-    EXPECT_THAT(MessagesOf(requests[0]), SizeIs(1000));
-    EXPECT_THAT(MessagesOf(requests[1]), ElementsAre(Contains(Pair("name", "level 1000"))));
-    EXPECT_THAT(MessagesOf(requests[2]), ElementsAre(Contains(Pair("name", "later"))));
+    ASSERT_THAT(requests, SizeIs(1));
+    const std::vector<Attributes> messages = MessagesOf(requests[0]);
+    ASSERT_THAT(messages, SizeIs(20));
+    EXPECT_EQ(messages.front().at("name"), "level 20");
+}
+
+TEST_F(StudioTest, ATokenIsRenewedBeforeTheEndThatItsAnswerGives) {
+    // Five minutes before its end, or half-way through a shorter life.
+    const struct {
+        std::int64_t seconds;
+        int renewedAfter;
+    } cases[] = {{20 * 60, 15 * 60}, {20, 10}};
+    for (const auto& [seconds, renewedAfter] : cases) {
+        SCOPED_TRACE(seconds);
+        Restart();
+        service.IssueToken("secret-one", Testing::Reply::Manner::Whole, seconds);
+        Start();
+        service.IssueToken("secret-two");
+        Pass(renewedAfter - 6);
+        Publish("before");
+        EXPECT_EQ(Requests(kEvents).back().headers.at("Authorization"), "Bearer secret-one");
+        Pass(1);
+        Publish("after");
+        EXPECT_EQ(Requests(kEvents).back().headers.at("Authorization"), "Bearer secret-two");
+    }
+}
+
+TEST_F(StudioTest, AfterARenewalThatFailedNothingIsPostedUntilTheNextToken) {
+    service.IssueToken("secret-one", Testing::Reply::Manner::Whole, 20 * 60);
+    Start();
+    service.AnswerTokenRequests({.status = 503});
+    Pass(20 * 60 + 10);
+    SendGamePlayEvent("waited", 1);
+    Pass(5);
+    for (const int delay : {0, 1, 2, 4}) {
+        PassTime(delay);
+        EXPECT_EQ(WaitForError(), "GetAccessToken failed : HTTP status 503");
+    }
+    EXPECT_THAT(Requests(kEvents), IsEmpty());
+
+    service.IssueToken("secret-two");
+    PassTime(8);
+    const std::vector<Attributes> batch = Published(kEvents, 1);
+    EXPECT_THAT(batch, ElementsAre(Contains(Pair("name", "waited"))));
+    EXPECT_EQ(Requests(kEvents).at(0).headers.at("Authorization"), "Bearer secret-two");
 }
 
 TEST_F(StudioTest, AKeyThatIsMissingOrDoesNotOpenIsLoggedAndTriedAgain) {
@@ -629,13 +616,13 @@ TEST_F(StudioTest, AKeyThatIsMissingOrDoesNotOpenIsLoggedAndTriedAgain) {
     Init();
     EXPECT_EQ(WaitForError(), "Couldn't find the private key for the Telvanti PubSubWrapper, events won't be sent.");
 
-    WriteKey("another");
-    runtime->PassTime(1);
+    service.WriteKey(writer, "another");
+    PassTime(1);
     EXPECT_THAT(WaitForError(), HasSubstr("its password is wrong"));
     EXPECT_THAT(server.Requests(), IsEmpty());
 
-    WriteKey(kPassword);
-    runtime->PassTime(2);
+    service.WriteKey(writer);
+    PassTime(2);
     Start();
 }
 
@@ -677,6 +664,17 @@ TEST_F(StudioTest, IdentityTestGroupAndPropertiesOutlastTheRun) {
     EXPECT_THAT(
         Publish("ab too many words"),
         IsSupersetOf(Attributes{{"ab_test_name", "wind"}, {"ab_group_name", "strong"}, {"session_number", "2"}}));
+}
+
+TEST_F(StudioTest, APropertySetWithNoBatchAfterItOutlastsAKill) {
+    Start();
+    SetUserProperty("shop item balls", "melon", {"GoogleTelvanti"});
+    WaitForLine("userProperty_", "was sent");
+    EXPECT_THAT(Requests(kProperties).at(1).body, HasSubstr(R"("shop item balls":"melon")"));
+    RunFrames();
+    RestartHard();
+    Start();
+    EXPECT_THAT(Published(kProperties, 3).at(0), Contains(Pair("shop item balls", "melon")));
 }
 
 TEST_F(StudioTest, APropertyThatPubSubRefusesCostsOnlyItselfAndIsLoggedOnceARun) {

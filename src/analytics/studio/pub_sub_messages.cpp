@@ -119,7 +119,8 @@ std::string SignedJwt(const JwtClaims& claims, const RsaKey& key) {
 }
 
 void AccessTokenResponse::Describe(TypeBuilder<AccessTokenResponse>& type) {
-    type.Field("access_token", &AccessTokenResponse::access_token);
+    type.Field("access_token", &AccessTokenResponse::access_token)
+        .Field("expires_in", &AccessTokenResponse::expires_in);
 }
 
 AccessTokenResponse AccessTokenResponse::Read(const std::string& body) {

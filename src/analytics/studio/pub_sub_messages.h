@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct AccessTokenResponse {
     static AccessTokenResponse Read(const std::string& body);
 
     std::string access_token;
+    std::int64_t expires_in = 0;  ///< The seconds for which the token serves, or 0 when the answer does not say.
 };
 
 /// One message for each event, each with its attributes as texts, in as many requests as Pub/Sub needs to take them

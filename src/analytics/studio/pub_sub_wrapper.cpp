@@ -35,6 +35,14 @@ std::optional<RsaKey> ReadKey(const std::string& file, const std::string& passwo
     return RsaKey::FromPkcs12(BytesOf(ContentFiles::Read(file)), password);
 }
 
+/// Whether a request that got this answer may be taken later. The others were refused for what they carry.
+bool MayPass(int status) {
+    constexpr int kUnauthorized = 401;
+    constexpr int kRequestTimeout = 408;
+    constexpr int kTooManyRequests = 429;
+    return status == kUnauthorized || status == kRequestTimeout || status == kTooManyRequests || status / 100 == 5;
+}
+
 /// The answer's body stays out of the error, as it may quote a secret.
 void RequireSuccess(const HttpResponse& response) {
     if (response.status / 100 != 2) throw HttpError("HTTP status " + std::to_string(response.status));
@@ -64,22 +72,26 @@ bool PubSubWrapper::IsReady() {
     return instance->_isReady;
 }
 
-void PubSubWrapper::SendEvents(const std::vector<EventRecord>& events, bool flushing, std::string debugLogs) {
+void PubSubWrapper::SendEvents(const std::vector<EventRecord>& events, bool flushing, const std::string& debugLogs) {
     PubSubWrapper& publisher = Instance();
     if (std::vector<std::string> bodies = PublishBodies(events); !bodies.empty()) {
-        publisher.PreparePushMessage(std::move(bodies), "user_event", flushing ? "" : std::move(debugLogs));
+        publisher.PreparePushMessage(std::move(bodies), "user_event", flushing ? "" : debugLogs);
     }
 }
 
-void PubSubWrapper::SetUserProperty(const EventParameters& properties, std::string debugLogs) {
+void PubSubWrapper::SetUserProperty(const EventParameters& properties, const std::string& debugLogs) {
     PubSubWrapper& publisher = Instance();
     if (std::string body = PublishBody(properties, publisher._reportedProperties); !body.empty()) {
-        publisher.PreparePushMessage({std::move(body)}, "user_property", std::move(debugLogs));
+        publisher.PreparePushMessage({std::move(body)}, "user_property", debugLogs);
     }
 }
 
 void PubSubWrapper::DropWaiting() {
-    if (std::optional<PubSubWrapper>& instance = PerRun<State>().instance) instance->_waiting.Renew();
+    std::optional<PubSubWrapper>& instance = PerRun<State>().instance;
+    if (!instance) return;
+    instance->_waiting.Renew();
+    instance->_outbox.clear();
+    instance->_outboxBytes = 0;
 }
 
 Task<> PubSubWrapper::Setup() {
@@ -99,11 +111,18 @@ Task<> PubSubWrapper::GetAccessToken() {
     const std::string jwt = co_await GetJwt();
     if (jwt.empty()) co_return;
 
+    const std::int64_t asked = UnixSeconds();
     const WebForm form{{{"grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer"}, {"assertion", jwt}}};
     const HttpResponse response =
         co_await HttpClientManager::Instance().PostAsync(PubSubSettings::Instance().tokenEndpoint, form.Encode());
     RequireSuccess(response);
-    _accessToken = AccessTokenResponse::Read(response.body).access_token;
+    const AccessTokenResponse answer = AccessTokenResponse::Read(response.body);
+    _accessToken = answer.access_token;
+    // The token ends with the JWT, or sooner when the answer says so, counted from the question. A token that lives
+    // less than twice the margin is renewed half-way instead, or it would never be used.
+    const std::int64_t end =
+        answer.expires_in > 0 ? std::min(_tokenExpiracy, asked + answer.expires_in) : _tokenExpiracy;
+    _renewalTime = end - std::min<std::int64_t>(kRenewalMarginSeconds, (end - asked) / 2);
     _isReady = true;
 }
 
@@ -136,42 +155,90 @@ Task<> PubSubWrapper::LoadKey() {
     Fail(_unaccessiblePrivateKeyError);
 }
 
-Task<> PubSubWrapper::PreparePushMessage(std::vector<std::string> bodies, std::string topic, std::string debugLogs) {
-    if (IsSwitchedOff()) co_return;
-    const Lifetime taken = _waiting.Get();
+void PubSubWrapper::PreparePushMessage(std::vector<std::string> bodies, const std::string& topic,
+                                       const std::string& debugLogs) {
+    if (IsSwitchedOff()) return;
     if (!_unaccessiblePrivateKeyError.empty()) {
         Log::Error(std::exchange(_unaccessiblePrivateKeyError, {}));
-        co_return;
+        return;
     }
-    if (UnixSeconds() + kRenewalMarginSeconds >= _tokenExpiracy) Setup();
-    // Also when an earlier message has started the renewal: after a long absence the old token is of no use. The
-    // messages that wait go on as the answer comes, in their order, before any that is published after it.
-    if (_isInitializing) co_await Promise<>(_tokenFetched);
-    if (taken.HasEnded()) co_return;
-    // The client sends one request after the other, so these leave in their order. Each stands on its own: one that
-    // fails costs the others nothing.
     const std::string url = PubSubSettings::Instance().PublishUrl(topic);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const std::string part = bodies.size() > 1 ? fmt::format(" (request {} of {})", i + 1, bodies.size()) : "";
-        PushMessage(std::move(bodies[i]), url, debugLogs.empty() ? "" : debugLogs + part);
+        _outboxBytes += bodies[i].size();
+        _outbox.push_back({url, std::move(bodies[i]), debugLogs.empty() ? "" : debugLogs + part});
     }
+    while (_outboxBytes + _onItsWayBytes > kMostWaitingBytes && !_outbox.empty()) {
+        Log::Error(fmt::format("PubSubWrapper: the oldest request that waited is dropped, as more than {} bytes wait",
+                               kMostWaitingBytes));
+        _outboxBytes -= _outbox.front().body.size();
+        _outbox.pop_front();
+    }
+    SendWaiting();
 }
 
-Task<> PubSubWrapper::PushMessage(std::string body, std::string url, std::string debugLogs) {
+Task<> PubSubWrapper::SendWaiting() {
+    if (_isSending) co_return;
+    _isSending = true;
+    // The client sends one request after the other, and this hands it one at a time: so a request that is kept
+    // leaves again before any later one. Each stands on its own: one that is refused costs the others nothing.
+    while (!_outbox.empty()) {
+        if (!HasFreshToken()) {
+            co_await AwaitToken();
+            continue;
+        }
+        Outgoing next = std::move(_outbox.front());
+        _outbox.pop_front();
+        _outboxBytes -= next.body.size();
+        _onItsWayBytes = next.body.size();
+        const Lifetime taken = _waiting.Get();
+        const Outcome outcome = co_await PushMessage(next, taken);
+        _onItsWayBytes = 0;
+        if (outcome == Outcome::MayPass && !taken.HasEnded()) {
+            _outboxBytes += next.body.size();
+            _outbox.push_front(std::move(next));
+        }
+    }
+    _isSending = false;
+}
+
+Task<> PubSubWrapper::AwaitToken() {
+    while (!_isInitializing && Time::Real() < _nextAttemptTime) co_await RealSeconds(_nextAttemptTime - Time::Real());
+    Setup();
+    if (_isInitializing) co_await Promise<>(_tokenFetched);
+}
+
+Task<PubSubWrapper::Outcome> PubSubWrapper::PushMessage(const Outgoing& message, Lifetime taken) {
     HttpClientManager& client = HttpClientManager::Instance();
     HttpHeaders headers = client.RequestHeaders();
     headers.emplace_back("Authorization", "Bearer " + _accessToken);
-    if (!debugLogs.empty()) Log::Info("PubSubWrapper: Sending " + debugLogs);
+    if (!message.debugLogs.empty()) Log::Info("PubSubWrapper: Sending " + message.debugLogs);
+    HttpResponse response;
     try {
-        RequireSuccess(co_await client.PostJsonAsync(std::move(url), std::move(body), &headers, _waiting.Get()));
+        response = co_await client.PostJsonAsync(message.url, message.body, &headers, std::move(taken));
     } catch (const Shell::RequestDropped&) {
-        co_return;
+        co_return Outcome::Dropped;
     } catch (const HttpError& error) {
         Fail(std::string("PushMessage failed : ") + error.what());
-        co_return;
+        co_return Outcome::MayPass;
     }
-    _retryDelay = kFirstRetryDelay;
-    if (!debugLogs.empty()) Log::Info("PubSubWrapper: Message containing " + debugLogs + " was sent");
+    if (response.status / 100 == 2) {
+        _retryDelay = kFirstRetryDelay;
+        if (!message.debugLogs.empty())
+            Log::Info("PubSubWrapper: Message containing " + message.debugLogs + " was sent");
+        co_return Outcome::Taken;
+    }
+    std::string error = "PushMessage failed : HTTP status " + std::to_string(response.status);
+    if (!MayPass(response.status)) {
+        Log::Error(std::move(error));
+        co_return Outcome::Refused;
+    }
+    Fail(std::move(error));
+    co_return Outcome::MayPass;
+}
+
+bool PubSubWrapper::HasFreshToken() const {
+    return _isReady && UnixSeconds() < _renewalTime;
 }
 
 void PubSubWrapper::Fail(std::string error) {

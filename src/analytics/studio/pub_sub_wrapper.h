@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,10 +16,17 @@
 namespace Dravix::Analytics {
 
 /// Publishes to Google Cloud Pub/Sub as the service account of the `PubSubSettings`: it signs a JWT with the account's
-/// key, exchanges that for an access token, and renews the token after 50 minutes. A publish that fails is logged
-/// and lost, and the publisher is then not ready until it has a new token.
+/// key, exchanges that for an access token, and renews the token before its end. What it is asked to publish waits in
+/// order and leaves one request after the other, each once a fresh token is held. A request that fails for a reason
+/// that may pass is sent again, as it was, after the back-off and before any later one; one that the service refuses
+/// for its content is logged and dropped. A failure makes the publisher not ready until it has a new token.
 class PubSubWrapper {
 public:
+    /// What may wait to be sent, in bytes of request bodies: more than the largest request that Pub/Sub takes, and
+    /// hours of play, as an hour of the quickest, a level won every six seconds, makes about 4 MB of events. Past
+    /// this, the oldest requests are dropped.
+    static constexpr std::size_t kMostWaitingBytes = 16'000'000;
+
     /// Starts to fetch the first token, once.
     static void Init();
     /// Throws before `Init`.
@@ -30,11 +39,11 @@ public:
     static bool IsReady();
 
     /// Both return at once. `debugLogs` names the message in the log, or is empty. A flush writes no such lines.
-    static void SendEvents(const std::vector<EventRecord>& events, bool flushing, std::string debugLogs = {});
-    static void SetUserProperty(const EventParameters& properties, std::string debugLogs = {});
+    static void SendEvents(const std::vector<EventRecord>& events, bool flushing, const std::string& debugLogs = {});
+    static void SetUserProperty(const EventParameters& properties, const std::string& debugLogs = {});
 
-    /// Drops the messages that wait for a token or for their turn in the HTTP queue. One that is on its way already
-    /// cannot be called back.
+    /// Drops all that waits to be sent, also what failed and was kept. A request that is on its way already cannot
+    /// be called back, and is not sent again.
     static void DropWaiting();
 
 private:
@@ -42,15 +51,35 @@ private:
     static constexpr double kFirstRetryDelay = 1;
     static constexpr double kLongestRetryDelay = 60;
 
+    /// One request, as it is sent and sent again.
+    struct Outgoing {
+        std::string url;
+        std::string body;
+        std::string debugLogs;  ///< Empty: it writes no log lines.
+    };
+
+    enum class Outcome {
+        Taken,    ///< The service has it.
+        Refused,  ///< For its content: sending it again cannot help.
+        MayPass,  ///< It may be taken later.
+        Dropped,  ///< Before it was sent.
+    };
+
     Engine::Task<> Setup();
     Engine::Task<> GetAccessToken();
     /// Empty when the key file is missing.
     Engine::Task<std::string> GetJwt();
     Engine::Task<> LoadKey();
 
-    /// Sends the bodies in their order, once a token is held.
-    Engine::Task<> PreparePushMessage(std::vector<std::string> bodies, std::string topic, std::string debugLogs);
-    Engine::Task<> PushMessage(std::string body, std::string url, std::string debugLogs);
+    /// Adds the bodies to what waits, in their order, and has them sent.
+    void PreparePushMessage(std::vector<std::string> bodies, const std::string& topic, const std::string& debugLogs);
+    /// Sends what waits until nothing does. Only one runs at a time.
+    Engine::Task<> SendWaiting();
+    /// Once the back-off allows, fetches a token, or waits for the fetch under way.
+    Engine::Task<> AwaitToken();
+    Engine::Task<Outcome> PushMessage(const Outgoing& message, Engine::Lifetime taken);
+    /// A token is held, and it is not yet time to renew it.
+    bool HasFreshToken() const;
     void Fail(std::string error);
 
     bool _isReady = false;
@@ -58,12 +87,18 @@ private:
     Engine::Promise<> _tokenFetched;  ///< Settles as the fetch under way ends, whatever its outcome.
     std::string _accessToken;
     std::int64_t _tokenExpiracy = 0;  ///< Of the last JWT, in seconds since 1970.
+    std::int64_t _renewalTime = 0;    ///< Of the token held, in seconds since 1970.
     std::optional<Engine::RsaKey> _certificate;
     std::string _unaccessiblePrivateKeyError;
     double _retryDelay = kFirstRetryDelay;
     double _nextAttemptTime = 0;                ///< In real time.
     std::set<std::string> _reportedProperties;  ///< The properties logged as left out or cut: once in each run.
-    /// Of the messages that have been taken and not yet sent. Ends when they are dropped.
+
+    std::deque<Outgoing> _outbox;    ///< What waits, in the order in which it is sent.
+    std::size_t _outboxBytes = 0;    ///< Of the bodies in the outbox.
+    std::size_t _onItsWayBytes = 0;  ///< Of the body that is being sent, which counts as waiting.
+    bool _isSending = false;
+    /// Of what waits and of the request on its way. Ends when they are dropped.
     Engine::LifetimeSource _waiting;
 };
 

@@ -92,8 +92,12 @@ void TelvantiClient::SetUserProperty(const std::string& name, const EventValue& 
         Engine::Log::Warning(
             fmt::format(R"(The key "{0}" can't be used for an user property, it will be renamed "custom_{0}".)", name));
     }
-    _dataStore->userProperties[isReserved ? "custom_" + name : name] = value;
+    EventValue& stored = _dataStore->userProperties[isReserved ? "custom_" + name : name];
+    const bool changed = stored != value;
+    stored = value;
     SendAllUserProperties(GenerateUserPropPayload());
+    // At once, as the run may end before another batch saves the record. Properties change seldom.
+    if (changed) Shell::DataCache::CacheOne(DATASTORE(), _dataStore);
 }
 
 void TelvantiClient::SetUserConsent(bool consent) {

@@ -21,7 +21,7 @@ public:
     void SendEvent(const std::string& key, float value, EventParameters parameters) override;
     /// Becomes the event "purchase", which comes back through the center.
     void SendTransaction(const Transaction& transaction) override;
-    /// Publishes the complete set.
+    /// Publishes the complete set, and stores a value that changed.
     void SetUserProperty(const std::string& name, const EventValue& value) override;
     /// A refusal drops the events that wait for their batch, and stops its timer.
     void SetUserConsent(bool consent) override;

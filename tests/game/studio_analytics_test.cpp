@@ -1,0 +1,115 @@
+#include <atomic>
+#include <map>
+#include <set>
+
+#include "engine/core/time.h"
+#include "game/ui/end_game_win_menu.h"
+#include "golf_test.h"
+#include "support/studio_service.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Testing::Reply;
+using Testing::ServedRequest;
+using Testing::StudioService;
+
+/// What the studio's own service hears of a game that is played, through the publisher of the real game.
+class StudioAnalyticsTest : public GolfTest {
+protected:
+    StudioAnalyticsTest() {
+        const StudioService::Writer writer = [this](std::string_view path, std::string_view text) {
+            WriteContent(path, text);
+        };
+        service.WriteSettings(writer);
+        service.WriteKey(writer);
+        WriteContent("resources/Analytics/AnalyticsConfig.yaml",
+                     "AnalyticsProviderConfig: {configurations: [{GoogleTelvantiConfig: {}}]}");
+        WriteContent("resources/ApplicationSettings.yaml",
+                     R"(ApplicationSettings: {selectedApplication: golf, applications: {golf: '{"slug": "golf"}'}})");
+        // The service's clock is the game's.
+        service.SetTime(std::chrono::system_clock::to_time_t(options.date));
+        onFrameEnded.Add([this] { service.SetTime(std::chrono::system_clock::to_time_t(Engine::Time::Now())); });
+    }
+
+    ~StudioAnalyticsTest() override {
+        EXPECT_EQ(service.BadRequests(), 0);
+        EXPECT_EQ(service.PublishesWithAStaleToken(), 0);
+    }
+
+    /// How often each event that reached the service was taken, by its id.
+    std::map<std::string, int> TakenCounts() const {
+        std::map<std::string, int> counts;
+        for (const ServedRequest& request : service.server.Requests()) {
+            if (request.target != StudioService::kEventsPath || request.status == 400) continue;
+            for (const auto& message : StudioService::MessagesOf(request)) {
+                counts[message.at("id")] += request.status == 200 ? 1 : 0;
+            }
+        }
+        return counts;
+    }
+
+    StudioService service;
+};
+
+TEST_F(StudioAnalyticsTest, EveryEventOfALongRunThatTheServiceSawIsTakenOnceTheFaultsStopAndNoneTwice) {
+    // Each token expires at its fourth publish. The three renewals after each expiry are refused, and every fifth
+    // publish meets a service that is unavailable.
+    struct Faults {
+        std::map<std::string, int> publishesByToken;
+        int renewalsToRefuse = 0;
+        int publishes = 0;
+        std::atomic<int> expiries = 0;  ///< These three are read by the test too.
+        std::atomic<int> refusedRenewals = 0;
+        std::atomic<int> unavailable = 0;
+    };
+    auto faults = std::make_shared<Faults>();
+    service.SetFaults([this, faults](const ServedRequest& request) -> std::optional<Reply> {
+        if (request.target == StudioService::kTokenPath) {
+            if (faults->renewalsToRefuse == 0) return std::nullopt;
+            --faults->renewalsToRefuse;
+            ++faults->refusedRenewals;
+            return Reply{.status = 503};
+        }
+        if (++faults->publishes % 5 == 0) {
+            ++faults->unavailable;
+            return Reply{.status = 503};
+        }
+        const auto bearer = request.headers.find("Authorization");
+        if (bearer == request.headers.end()) return std::nullopt;
+        const std::string token = bearer->second.substr(std::string_view("Bearer ").size());
+        if (++faults->publishesByToken[token] == 4) {
+            service.Expire(token);
+            service.IssueToken("token-" + std::to_string(++faults->expiries));
+            faults->renewalsToRefuse = 3;
+        }
+        return std::nullopt;
+    });
+
+    Start();
+    for (int level = 0; level < 40; ++level) {
+        SCOPED_TRACE(Level());
+        UI::EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(0);  // No chest of skins stands in the way.
+        ASSERT_NO_THROW(FinishLevel());
+    }
+    service.SetFaults({});
+    const auto allTaken = [this] {
+        const std::map<std::string, int> counts = TakenCounts();
+        return std::ranges::none_of(counts, [](const auto& count) { return count.second == 0; });
+    };
+    EXPECT_TRUE(WaitUntil(allTaken, 600));
+    Wait(60);
+
+    const std::map<std::string, int> counts = TakenCounts();
+    EXPECT_THAT(counts, SizeIs(Gt(400u)));
+    EXPECT_THAT(counts, Each(Pair(_, 1)));
+    EXPECT_GE(faults->expiries, 4);
+    EXPECT_GE(faults->refusedRenewals, 9);
+    EXPECT_GE(faults->unavailable, 4);
+    EXPECT_THAT(TakeErrors(), Each(AnyOf("PushMessage failed : HTTP status 401", "PushMessage failed : HTTP status 503",
+                                         "GetAccessToken failed : HTTP status 503")));
+}
+
+}  // namespace
+}  // namespace Game
