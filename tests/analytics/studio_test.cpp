@@ -384,6 +384,8 @@ TEST_F(StudioTest, ARequestRefusedForWhatItCarriesIsDroppedWithItsErrorLine) {
         SendGamePlayEvent("refused", 1);
         Pass(5);
         EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status " + std::to_string(refusal.status));
+        Pass(1);
+        Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
         SendGamePlayEvent("next", 1);
         Pass(5);
         EXPECT_THAT(Published(kEvents, before + 2), ElementsAre(Contains(Pair("name", "next"))));

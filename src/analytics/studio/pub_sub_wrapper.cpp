@@ -228,13 +228,8 @@ Task<PubSubWrapper::Outcome> PubSubWrapper::PushMessage(const Outgoing& message,
             Log::Info("PubSubWrapper: Message containing " + message.debugLogs + " was sent");
         co_return Outcome::Taken;
     }
-    std::string error = "PushMessage failed : HTTP status " + std::to_string(response.status);
-    if (!MayPass(response.status)) {
-        Log::Error(std::move(error));
-        co_return Outcome::Refused;
-    }
-    Fail(std::move(error));
-    co_return Outcome::MayPass;
+    Fail("PushMessage failed : HTTP status " + std::to_string(response.status));
+    co_return MayPass(response.status) ? Outcome::MayPass : Outcome::Refused;
 }
 
 bool PubSubWrapper::HasFreshToken() const {
