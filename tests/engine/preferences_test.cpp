@@ -1,14 +1,18 @@
 #include "engine/storage/preferences.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <limits>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/types.h>
 
 #include "engine/core/app.h"
 #include "engine/core/per_run.h"
+#include "engine/storage/preferences_file.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -17,6 +21,8 @@ using namespace Engine;
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
 
 class PreferencesTest : public Testing::EngineTest {
 protected:
@@ -139,5 +145,102 @@ TEST_F(PreferencesTest, WriteThatFailedIsStoredWithTheNextOne) {
     Restart();
     EXPECT_EQ(Preferences::GetInt("coins"), 3);
 }
+
+/// Makes SQLite meet a save that it cannot write, until it goes: as in a read-only folder, every open for writing is
+/// refused, or as on a full disk, every write fails. SQLite's own handling of it runs unchanged.
+class UnwritableSave {
+public:
+    enum class Cause { ReadOnly, FullDisk };
+
+    explicit UnwritableSave(Cause cause) {
+        if (cause == Cause::ReadOnly) {
+            Replace("open", &OpenForReading);
+            Replace("unlink", &Fail<EACCES, int, const char*>);
+        } else {
+            Replace("write", &Fail<ENOSPC, ssize_t, int, const void*, size_t>);
+            Replace("pwrite", &Fail<ENOSPC, ssize_t, int, const void*, size_t, off_t>);
+            Replace("pwrite64", &Fail<ENOSPC, ssize_t, int, const void*, size_t, off_t>);
+        }
+    }
+
+    ~UnwritableSave() { _vfs->xSetSystemCall(_vfs, nullptr, nullptr); }
+
+    UnwritableSave(const UnwritableSave&) = delete;
+    UnwritableSave& operator=(const UnwritableSave&) = delete;
+
+private:
+    template <int error, typename Result, typename... Arguments>
+    static Result Fail(Arguments... /*unused*/) {
+        errno = error;
+        return -1;
+    }
+
+    static int OpenForReading(const char* path, int flags, int mode) {
+        if ((flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) != 0) return Fail<EACCES, int>();
+        return open(path, flags, mode);
+    }
+
+    template <typename Function>
+    void Replace(const char* name, Function* function) const {
+        const auto call = reinterpret_cast<sqlite3_syscall_ptr>(function);
+        EXPECT_EQ(_vfs->xSetSystemCall(_vfs, name, call), SQLITE_OK) << name;
+    }
+
+    sqlite3_vfs* _vfs = sqlite3_vfs_find(nullptr);
+};
+
+TEST_F(PreferencesTest, FileThatCannotBeWrittenIsReadInAFolderOfAnyName) {
+    const std::filesystem::path path = dataFolder.Path() / "50% done? #2 \xC3\xA9t\xC3\xA9" / "preferences.db";
+    PreferencesFile(path).Write({"coins"}, {{"coins", 3}});
+    const UnwritableSave save(UnwritableSave::Cause::ReadOnly);
+    EXPECT_THAT(PreferencesFile::ReadOnly(path), ElementsAre(Pair("coins", Preferences::Value(3))));
+}
+
+struct Unwritable {
+    const char* name;
+    UnwritableSave::Cause cause;
+    bool afterAKill;  ///< The last run was killed, and so left its last write in the log beside the file.
+};
+
+void PrintTo(const Unwritable& save, std::ostream* out) {
+    *out << save.name;
+}
+
+class UnwritableSaveTest : public PreferencesTest, public testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableSaveTest, RunGoesOnFromWhatItHoldsAndSavesNothing) {
+    Preferences::SetInt("level", 4);
+    Preferences::SetString("skin", "gold");
+    Restart();
+    if (GetParam().afterAKill) {
+        const auto writeAndDie = [] {
+            Preferences::SetInt("level", 5);
+            Preferences::Flush();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    }
+    const int level = GetParam().afterAKill ? 5 : 4;
+    {
+        const UnwritableSave save(GetParam().cause);
+        EXPECT_EQ(Preferences::GetInt("level"), level);
+        EXPECT_EQ(Preferences::GetString("skin"), "gold");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will not be saved")));
+        Preferences::SetInt("level", level + 1);
+        RunFrames(2);
+        EXPECT_EQ(Preferences::GetInt("level"), level + 1);
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), level);
+    EXPECT_EQ(Preferences::GetString("skin"), "gold");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, UnwritableSaveTest,
+                         testing::Values(Unwritable{"ReadOnlyFolder", UnwritableSave::Cause::ReadOnly, false},
+                                         Unwritable{"ReadOnlyFolderAfterAKill", UnwritableSave::Cause::ReadOnly, true},
+                                         Unwritable{"FullDisk", UnwritableSave::Cause::FullDisk, false},
+                                         Unwritable{"FullDiskAfterAKill", UnwritableSave::Cause::FullDisk, true}),
+                         [](const testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.name); });
 
 }  // namespace

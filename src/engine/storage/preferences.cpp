@@ -84,8 +84,20 @@ private:
                 Open(path);
             }
         } catch (const std::exception& error) {
-            _errors.push_back(
-                fmt::format("{} cannot be used ({}). This run will not be saved.", path.string(), error.what()));
+            ReadOnly(path, error.what());
+        }
+    }
+
+    /// A file that cannot be written still gives the run what it holds, and the run's writes stay in memory.
+    void ReadOnly(const std::filesystem::path& path, std::string_view why) {
+        try {
+            _state.values = PreferencesFile::ReadOnly(path);
+            _errors.push_back(fmt::format(
+                "{} can be read but not written ({}). The game goes on from what it holds, but this run will not "
+                "be saved.",
+                path.string(), why));
+        } catch (const std::exception&) {
+            _errors.push_back(fmt::format("{} cannot be used ({}). This run will not be saved.", path.string(), why));
         }
     }
 

@@ -7,7 +7,8 @@
 
 /// The values that outlast a run, kept in `preferences.db` in the data folder. Reads come from memory. Writes
 /// reach the file at the end of the frame, on a loss of focus, on quitting and with `Flush`, and are then safe
-/// against a killed process. Any thread may use it.
+/// against a killed process. A file that can be read but not written, on a full disk or in a read-only folder, still
+/// gives the run what it holds; the run's writes then stay in memory. Any thread may use it.
 namespace Engine::Preferences {
 
 using Value = std::variant<int, std::string>;

@@ -1,7 +1,9 @@
 #include "engine/storage/preferences_file.h"
 
+#include <string_view>
 #include <utility>
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace Engine {
@@ -19,6 +21,18 @@ constexpr int kBusyMilliseconds = 250;
         throw DamagedFileError(sqlite3_errmsg(database));
     }
     throw std::runtime_error(sqlite3_errmsg(database));
+}
+
+/// The file as a URI, which carries options for SQLite. Every byte of the name but the unreserved ones is escaped.
+std::string FileUri(const fs::path& path, std::string_view options) {
+    std::string uri = "file://";
+    for (const char byte : fs::absolute(path).string()) {
+        const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                                (byte >= '0' && byte <= '9') ||
+                                std::string_view("/-._~").find(byte) != std::string_view::npos;
+        uri += unreserved ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return fmt::format("{}?{}", uri, options);
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -73,17 +87,35 @@ private:
 
 }  // namespace
 
+PreferencesFile::Database PreferencesFile::Open(const std::string& name, int flags) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    Database connection(database, sqlite3_close);
+    if (result != SQLITE_OK) ThrowLastError(database);
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    return connection;
+}
+
 PreferencesFile::PreferencesFile(const fs::path& path) : _database(nullptr, sqlite3_close) {
     fs::create_directories(path.parent_path());
-    sqlite3* database = nullptr;
-    const int result = sqlite3_open(path.c_str(), &database);
-    _database.reset(database);
-    if (result != SQLITE_OK) ThrowLastError(database);
-
-    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    _database = Open(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* database = _database.get();
     // With a write-ahead log, NORMAL survives a killed process and yet a commit does not wait for the disk.
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+    // SQLite opens a file that it may not write for reading only, and every write would then fail.
+    if (sqlite3_db_readonly(database, "main") == 1) throw std::runtime_error(sqlite3_errstr(SQLITE_READONLY));
+}
+
+PreferenceMap PreferencesFile::ReadOnly(const fs::path& path) {
+    // With no rows in the log, the file alone holds everything, and read as one that never changes it needs neither
+    // the log nor the shared index beside it, which a full disk or a read-only folder would not let SQLite make.
+    // Rows in the log are read with the index opened for reading only: SQLite then rebuilds it in memory, not in
+    // the file.
+    std::error_code noLog;
+    const std::uintmax_t logBytes = fs::file_size(path.string() + "-wal", noLog);
+    const char* options = !noLog && logBytes > 0 ? "mode=ro&readonly_shm=1" : "mode=ro&immutable=1";
+    return PreferencesFile(Open(FileUri(path, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)).Read();
 }
 
 fs::path PreferencesFile::MoveAside(const fs::path& path) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/storage/preferences.h"
 
@@ -22,8 +23,13 @@ class DamagedFileError : public std::runtime_error {
 /// The SQLite database behind `Preferences`. Every failure is thrown.
 class PreferencesFile {
 public:
-    /// Opens the file, or makes it and its folder.
+    /// Opens the file for reading and writing, or makes it and its folder. A file that SQLite can open for
+    /// reading only is refused, once its content has been found sound.
     explicit PreferencesFile(const std::filesystem::path& path);
+
+    /// Reads a file that cannot be written, and writes no file: it needs no room on the disk and no right to
+    /// write. Rows that a killed run left in the log beside the file are read too.
+    static PreferenceMap ReadOnly(const std::filesystem::path& path);
 
     /// Renames a closed file and its journal to a name that is not taken, and returns that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
@@ -35,7 +41,14 @@ public:
     void Write(const std::set<std::string>& keys, const PreferenceMap& values);
 
 private:
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    explicit PreferencesFile(Database database) : _database(std::move(database)) {}
+
+    /// A connection to a file name or URI that SQLite has opened with these flags.
+    static Database Open(const std::string& name, int flags);
+
+    Database _database;
 };
 
 }  // namespace Engine
