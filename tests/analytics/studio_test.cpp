@@ -536,21 +536,31 @@ TEST_F(StudioTest, ARequestThatMayYetBeTakenIsSentAgainAsItWasBeforeAnyLaterOne)
 }
 
 TEST_F(StudioTest, ARefusalDropsWhatFailedAndWasKept) {
-    Start();
-    server.Answer(":publish", {.status = 503});
-    SendGamePlayEvent("kept", 1);
-    Pass(5);
-    EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
-    SetSendingAllowed(false);
-    server.Answer(":publish");
-    SetSendingAllowed(true);
-    Pass(1);
-    Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
-    SendGamePlayEvent("allowed again", 1);
-    Pass(5);
-    EXPECT_THAT(Published(kEvents, 2), ElementsAre(Contains(Pair("name", "allowed again"))));
-    Pass(100);
-    EXPECT_THAT(Requests(kEvents), SizeIs(2));
+    // The publish fails before the refusal, or is on its way as the refusal comes and fails after it.
+    for (const bool onItsWay : {false, true}) {
+        SCOPED_TRACE(onItsWay ? "on its way" : "failed before");
+        Restart();
+        Start();
+        const std::size_t before = Requests(kEvents).size();
+        using Manner = Testing::Reply::Manner;
+        server.Answer(":publish", {.status = 503, .manner = onItsWay ? Manner::Held : Manner::Whole});
+        SendGamePlayEvent("kept", 1);
+        Pass(5);
+        Testing::RunUntil(*runtime, [&] { return Requests(kEvents).size() == before + 1; });
+        if (onItsWay) SetSendingAllowed(false);
+        server.Answer(":publish");
+        server.Release();
+        EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
+        if (!onItsWay) SetSendingAllowed(false);
+        SetSendingAllowed(true);
+        Pass(1);
+        Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
+        SendGamePlayEvent("allowed again", 1);
+        Pass(5);
+        EXPECT_THAT(Published(kEvents, before + 2), ElementsAre(Contains(Pair("name", "allowed again"))));
+        Pass(100);
+        EXPECT_THAT(Requests(kEvents), SizeIs(before + 2));
+    }
 }
 
 TEST_F(StudioTest, WhatWaitsIsKeptWithinItsBoundByDroppingTheOldest) {

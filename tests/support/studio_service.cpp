@@ -173,8 +173,9 @@ std::optional<Reply> StudioService::AnswerToToken(const ServedRequest& request) 
         }
         const std::int64_t iat = claims.at("iat").get<std::int64_t>();
         const std::int64_t exp = claims.at("exp").get<std::int64_t>();
-        if (exp <= iat || exp - iat > 3600) {
-            return refuse("invalid_grant", "Invalid JWT: Token must be a short-lived token (60 minutes).");
+        if (exp <= iat || exp - iat > 3600 || exp <= _now) {
+            return refuse("invalid_grant",
+                          "Invalid JWT: Token must be a short-lived token (60 minutes) and in a reasonable timeframe.");
         }
     } catch (const json::exception& error) {
         return refuse("invalid_grant", std::string("Invalid JWT: ") + error.what());

@@ -22,8 +22,8 @@ std::string TextFromBase64Url(const std::string& text);
 
 /// The token endpoint and the Pub/Sub of the studio's analytics, on this machine, as strict as the real ones.
 /// - The endpoint answers 400 to anything but a JWT-bearer grant whose JWT the service account signed, for this
-///   endpoint, with a scope and for at most an hour. Otherwise it answers with the token of `IssueToken` and its
-///   lifetime in "expires_in", or with what `AnswerTokenRequests` says.
+///   endpoint, with a scope and for at most an hour that has not ended by its clock. Otherwise it answers with the
+///   token of `IssueToken` and its lifetime in "expires_in", or with what `AnswerTokenRequests` says.
 /// - Pub/Sub answers 401 to a publish that bears no token that the endpoint gave, or one that has expired, and 400 to
 ///   a request beyond its published limits. Otherwise it answers as its `LoopbackServer::Answer` says.
 class StudioService {
