@@ -168,7 +168,7 @@ void PubSubWrapper::PreparePushMessage(std::vector<std::string> bodies, const st
         _outboxBytes += bodies[i].size();
         _outbox.push_back({url, std::move(bodies[i]), debugLogs.empty() ? "" : debugLogs + part});
     }
-    while (_outboxBytes + _onItsWayBytes > kMostWaitingBytes && !_outbox.empty()) {
+    while (_outboxBytes > kMostWaitingBytes) {
         Log::Error(fmt::format("PubSubWrapper: the oldest request that waited is dropped, as more than {} bytes wait",
                                kMostWaitingBytes));
         _outboxBytes -= _outbox.front().body.size();
@@ -190,10 +190,8 @@ Task<> PubSubWrapper::SendWaiting() {
         Outgoing next = std::move(_outbox.front());
         _outbox.pop_front();
         _outboxBytes -= next.body.size();
-        _onItsWayBytes = next.body.size();
         const Lifetime taken = _waiting.Get();
         const Outcome outcome = co_await PushMessage(next, taken);
-        _onItsWayBytes = 0;
         if (outcome == Outcome::MayPass && !taken.HasEnded()) {
             _outboxBytes += next.body.size();
             _outbox.push_front(std::move(next));

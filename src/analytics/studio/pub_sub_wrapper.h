@@ -22,9 +22,9 @@ namespace Dravix::Analytics {
 /// for its content is logged and dropped. A failure makes the publisher not ready until it has a new token.
 class PubSubWrapper {
 public:
-    /// What may wait to be sent, in bytes of request bodies: more than the largest request that Pub/Sub takes, and
-    /// hours of play, as an hour of the quickest, a level won every six seconds, makes about 4 MB of events. Past
-    /// this, the oldest requests are dropped.
+    /// What may wait to be sent besides the request on its way, in bytes of request bodies: more than the largest
+    /// request that Pub/Sub takes, and hours of play, as an hour of the quickest, a level won every six seconds, makes
+    /// about 4 MB of events. Past this, the oldest requests are dropped.
     static constexpr std::size_t kMostWaitingBytes = 16'000'000;
 
     /// Starts to fetch the first token, once.
@@ -94,9 +94,8 @@ private:
     double _nextAttemptTime = 0;                ///< In real time.
     std::set<std::string> _reportedProperties;  ///< The properties logged as left out or cut: once in each run.
 
-    std::deque<Outgoing> _outbox;    ///< What waits, in the order in which it is sent.
-    std::size_t _outboxBytes = 0;    ///< Of the bodies in the outbox.
-    std::size_t _onItsWayBytes = 0;  ///< Of the body that is being sent, which counts as waiting.
+    std::deque<Outgoing> _outbox;  ///< What waits, in the order in which it is sent.
+    std::size_t _outboxBytes = 0;  ///< Of the bodies in the outbox.
     bool _isSending = false;
     /// Of what waits and of the request on its way. Ends when they are dropped.
     Engine::LifetimeSource _waiting;
