@@ -80,6 +80,18 @@ protected:
         return MessagesOf(Requests(kEvents).back()).back();
     }
 
+    /// After a failed publish: once the publisher is ready again, an event is published as the events' request of
+    /// that number, counted from 1, and nothing follows it, so that what failed was not sent again.
+    void ExpectAloneOnceReadyAgain(const std::string& name, std::size_t number) {
+        Pass(1);
+        Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
+        SendGamePlayEvent(name, 1);
+        Pass(5);
+        EXPECT_THAT(Published(kEvents, number), ElementsAre(Contains(Pair("name", name))));
+        Pass(100);
+        EXPECT_THAT(Requests(kEvents), SizeIs(number));
+    }
+
     void WaitForLine(const std::string& part, const std::string& end, bool passTime = false) {
         Testing::RunUntil(*runtime, [&] {
             if (passTime && PubSubWrapper::IsReady() && std::exchange(passTime, false)) Pass(0.05);
@@ -384,13 +396,7 @@ TEST_F(StudioTest, ARequestRefusedForWhatItCarriesIsDroppedWithItsErrorLine) {
         SendGamePlayEvent("refused", 1);
         Pass(5);
         EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status " + std::to_string(refusal.status));
-        Pass(1);
-        Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
-        SendGamePlayEvent("next", 1);
-        Pass(5);
-        EXPECT_THAT(Published(kEvents, before + 2), ElementsAre(Contains(Pair("name", "next"))));
-        Pass(100);
-        EXPECT_THAT(Requests(kEvents), SizeIs(before + 2));
+        ExpectAloneOnceReadyAgain("next", before + 2);
     }
     EXPECT_THAT(Requests("/elsewhere"), IsEmpty());
 }
@@ -553,13 +559,7 @@ TEST_F(StudioTest, ARefusalDropsWhatFailedAndWasKept) {
         EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
         if (!onItsWay) SetSendingAllowed(false);
         SetSendingAllowed(true);
-        Pass(1);
-        Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
-        SendGamePlayEvent("allowed again", 1);
-        Pass(5);
-        EXPECT_THAT(Published(kEvents, before + 2), ElementsAre(Contains(Pair("name", "allowed again"))));
-        Pass(100);
-        EXPECT_THAT(Requests(kEvents), SizeIs(before + 2));
+        ExpectAloneOnceReadyAgain("allowed again", before + 2);
     }
 }
 

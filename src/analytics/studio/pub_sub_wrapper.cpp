@@ -191,8 +191,7 @@ Task<> PubSubWrapper::SendWaiting() {
         _outbox.pop_front();
         _outboxBytes -= next.body.size();
         const Lifetime taken = _waiting.Get();
-        const Outcome outcome = co_await PushMessage(next, taken);
-        if (outcome == Outcome::MayPass && !taken.HasEnded()) {
+        if (co_await PushMessage(next, taken) && !taken.HasEnded()) {
             _outboxBytes += next.body.size();
             _outbox.push_front(std::move(next));
         }
@@ -206,7 +205,7 @@ Task<> PubSubWrapper::AwaitToken() {
     if (_isInitializing) co_await Promise<>(_tokenFetched);
 }
 
-Task<PubSubWrapper::Outcome> PubSubWrapper::PushMessage(const Outgoing& message, Lifetime taken) {
+Task<bool> PubSubWrapper::PushMessage(const Outgoing& message, Lifetime taken) {
     HttpClientManager& client = HttpClientManager::Instance();
     HttpHeaders headers = client.RequestHeaders();
     headers.emplace_back("Authorization", "Bearer " + _accessToken);
@@ -215,19 +214,19 @@ Task<PubSubWrapper::Outcome> PubSubWrapper::PushMessage(const Outgoing& message,
     try {
         response = co_await client.PostJsonAsync(message.url, message.body, &headers, std::move(taken));
     } catch (const Shell::RequestDropped&) {
-        co_return Outcome::Dropped;
+        co_return false;
     } catch (const HttpError& error) {
         Fail(std::string("PushMessage failed : ") + error.what());
-        co_return Outcome::MayPass;
+        co_return true;
     }
     if (response.status / 100 == 2) {
         _retryDelay = kFirstRetryDelay;
         if (!message.debugLogs.empty())
             Log::Info("PubSubWrapper: Message containing " + message.debugLogs + " was sent");
-        co_return Outcome::Taken;
+        co_return false;
     }
     Fail("PushMessage failed : HTTP status " + std::to_string(response.status));
-    co_return MayPass(response.status) ? Outcome::MayPass : Outcome::Refused;
+    co_return MayPass(response.status);
 }
 
 bool PubSubWrapper::HasFreshToken() const {

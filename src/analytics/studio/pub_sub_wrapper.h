@@ -58,13 +58,6 @@ private:
         std::string debugLogs;  ///< Empty: it writes no log lines.
     };
 
-    enum class Outcome {
-        Taken,    ///< The service has it.
-        Refused,  ///< For its content: sending it again cannot help.
-        MayPass,  ///< It may be taken later.
-        Dropped,  ///< Before it was sent.
-    };
-
     Engine::Task<> Setup();
     Engine::Task<> GetAccessToken();
     /// Empty when the key file is missing.
@@ -77,7 +70,8 @@ private:
     Engine::Task<> SendWaiting();
     /// Once the back-off allows, fetches a token, or waits for the fetch under way.
     Engine::Task<> AwaitToken();
-    Engine::Task<Outcome> PushMessage(const Outgoing& message, Engine::Lifetime taken);
+    /// True when the request failed for a reason that may pass, and so is to be sent again.
+    Engine::Task<bool> PushMessage(const Outgoing& message, Engine::Lifetime taken);
     /// A token is held, and it is not yet time to renew it.
     bool HasFreshToken() const;
     void Fail(std::string error);
