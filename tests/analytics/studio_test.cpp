@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -563,6 +564,163 @@ TEST_F(StudioTest, ARefusalDropsWhatFailedAndWasKept) {
     }
 }
 
+TEST_F(StudioTest, ARequestThatNeverPassesIsGivenUpOnceLaterOnesAreTakenAndCostsThemNothing) {
+    // What one body meets every time, while the service takes every other.
+    const struct {
+        const char* fault;
+        Testing::Reply reply;
+    } cases[] = {{"503", {.status = 503}},
+                 {"502", {.status = 502}},
+                 {"429", {.status = 429}},
+                 {"an answer cut off", {.manner = Testing::Reply::Manner::CutOff}}};
+    for (const auto& [fault, reply] : cases) {
+        SCOPED_TRACE(fault);
+        Restart();
+        Start();
+        const std::size_t before = Requests(kEvents).size();
+        service.SetFaults([&](const ServedRequest& request) -> std::optional<Testing::Reply> {
+            if (request.target != kEvents || request.body.find(R"("name":"doomed")") == std::string::npos) {
+                return std::nullopt;
+            }
+            return reply;
+        });
+        SendGamePlayEvent("doomed", 1);
+        Pass(5);
+        // The player goes on, a level every ten seconds, for a minute.
+        for (int i = 0; i < 6; ++i) {
+            SendGamePlayEvent("later " + std::to_string(i), 1);
+            Pass(10);
+        }
+        Testing::RunUntil(*runtime, [&] { return Requests(kEvents).size() >= before + 4 + 6; });
+        Pass(10 * 60);
+
+        std::vector<std::string> taken;
+        int doomedAttempts = 0;
+        const std::vector<ServedRequest> requests = Requests(kEvents);
+        for (std::size_t i = before; i < requests.size(); ++i) {
+            const std::string name = MessagesOf(requests[i]).at(0).at("name");
+            if (name == "doomed") {
+                ++doomedAttempts;
+            } else if (requests[i].status == 200) {
+                taken.push_back(name);
+            }
+        }
+        // Three times in its turn, and once more after the next one was taken.
+        EXPECT_EQ(doomedAttempts, 4);
+        EXPECT_THAT(taken, ElementsAre("later 0", "later 1", "later 2", "later 3", "later 4", "later 5"));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Contains(StartsWith("PubSubWrapper: a request of 1 event is given up: it failed 4 times, "
+                                                "the last with "))
+                                .Times(1));
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr("given up"), EndsWith("while the service took a later one"))));
+        service.SetFaults({});
+    }
+}
+
+TEST_F(StudioTest, ALongOutageCostsNothingHoweverLongItLasts) {
+    // Half an hour of play, a level every ten seconds, while every publish fails, or nothing can be reached.
+    const struct {
+        const char* outage;
+        bool tokensToo;
+        Testing::Reply reply;
+    } cases[] = {{"every publish answered 503", false, {.status = 503}},
+                 {"nothing answers whole", true, {.manner = Testing::Reply::Manner::CutOff}}};
+    for (const auto& [outage, tokensToo, reply] : cases) {
+        SCOPED_TRACE(outage);
+        Restart();
+        Start();
+        const std::size_t before = Requests(kEvents).size();
+        // An answer cut off may have a status of success, so what was taken is counted from the end of the outage.
+        std::atomic<std::size_t> failedPublishes = 0;
+        service.SetFaults([&](const ServedRequest& request) -> std::optional<Testing::Reply> {
+            if (request.target == kEvents) ++failedPublishes;
+            if (request.target == kEvents || tokensToo) return reply;
+            return std::nullopt;
+        });
+        constexpr int kLevels = 180;
+        for (int i = 0; i < kLevels; ++i) {
+            SendGamePlayEvent("level " + std::to_string(i), 1);
+            Pass(10);
+        }
+        service.SetFaults({});
+        const auto takenCounts = [&] {
+            std::map<std::string, int> counts;
+            const std::vector<ServedRequest> requests = Requests(kEvents);
+            for (std::size_t i = before; i < requests.size(); ++i) {
+                const bool taken = i >= before + failedPublishes && requests[i].status == 200;
+                for (const Attributes& message : MessagesOf(requests[i])) counts[message.at("name")] += taken ? 1 : 0;
+            }
+            return counts;
+        };
+        Testing::RunUntil(*runtime, [&] {
+            PassTime(1);
+            return std::ranges::count_if(takenCounts(), [](const auto& count) { return count.second > 0; }) == kLevels;
+        });
+        Pass(10 * 60);
+        const std::map<std::string, int> counts = takenCounts();
+        EXPECT_THAT(counts, SizeIs(kLevels));
+        EXPECT_THAT(counts, Each(Pair(_, 1)));
+        EXPECT_THAT(TakeErrors(),
+                    Each(AnyOf(StartsWith("PushMessage failed : "), StartsWith("GetAccessToken failed : "))));
+    }
+}
+
+TEST_F(StudioTest, ARefusalDuringTheWaitForARetrySendsNothingAtAllUntilConsentComesBack) {
+    Start();
+    server.Answer(":publish", {.status = 503});
+    SendGamePlayEvent("kept", 1);
+    Pass(5);
+    EXPECT_EQ(WaitForError(), "PushMessage failed : HTTP status 503");
+    const std::size_t seen = server.Requests().size();
+    SetSendingAllowed(false);
+    for (int i = 0; i < 20; ++i) Pass(30);
+    EXPECT_THAT(server.Requests(), SizeIs(seen));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    server.Answer(":publish");
+    SetSendingAllowed(true);
+    SendGamePlayEvent("allowed again", 1);
+    Pass(5);
+    Testing::RunUntil(*runtime, [&] { return Requests(kEvents).size() == 2; });
+    EXPECT_THAT(MessagesOf(Requests(kEvents).back()), ElementsAre(Contains(Pair("name", "allowed again"))));
+}
+
+TEST_F(StudioTest, ABacklogMadeWhileNoTokenIsHeldStaysWithinTheBound) {
+    // Each of these events is half a megabyte in the body, as a control character is written in six bytes, and
+    // each leaves in a batch of its own.
+    EventParameters large;
+    for (int i = 0; i < 100 - 20; ++i) large["p" + std::to_string(i)] = std::string(1024, '\x01');
+    service.AnswerTokenRequests({.status = 503});
+    Init();
+    EXPECT_EQ(WaitForError(), "GetAccessToken failed : HTTP status 503");
+    constexpr int kLevels = 40;
+    int dropped = 0;
+    for (int i = 0; i < kLevels; ++i) {
+        SendGamePlayEvent("level " + std::to_string(i), 1, EventParameters(large));
+        Pass(5);
+        for (const std::string& error : TakeErrors()) {
+            if (error.starts_with("PubSubWrapper: the oldest request that waited, of 1 event, is dropped")) ++dropped;
+        }
+    }
+    EXPECT_GT(dropped, 0);
+    EXPECT_THAT(server.Requests(), Each(Field(&ServedRequest::target, kToken)));
+
+    service.IssueToken("secret-one");
+    Testing::RunUntil(*runtime, [&] {
+        PassTime(1);
+        const std::vector<ServedRequest> requests = Requests(kEvents);
+        return !requests.empty() && MessagesOf(requests.back()).at(0).at("name") == "level 39";
+    });
+    std::vector<std::string> published;
+    for (const ServedRequest& request : Requests(kEvents)) {
+        for (const Attributes& message : MessagesOf(request)) published.push_back(message.at("name"));
+    }
+    ASSERT_THAT(published, SizeIs(kLevels - dropped));
+    for (std::size_t i = 0; i < published.size(); ++i) {
+        EXPECT_EQ(published[i], "level " + std::to_string(dropped + static_cast<int>(i)));
+    }
+}
+
 TEST_F(StudioTest, WhatWaitsIsKeptWithinItsBoundByDroppingTheOldest) {
     // Each of these events is half a megabyte in the body, as a control character is written in six bytes: the
     // batch goes as two requests of ten megabytes, which together pass the bound.
@@ -572,7 +730,7 @@ TEST_F(StudioTest, WhatWaitsIsKeptWithinItsBoundByDroppingTheOldest) {
     for (int i = 0; i < 40; ++i) SendGamePlayEvent("level " + std::to_string(i), 1, EventParameters(large));
     Pass(5);
     EXPECT_EQ(WaitForError(),
-              "PubSubWrapper: the oldest request that waited is dropped, as more than 16000000 bytes "
+              "PubSubWrapper: the oldest request that waited, of 20 events, is dropped, as more than 16000000 bytes "
               "wait");
     WaitForLine("(request 2 of 2)", "was sent");
     const std::vector<ServedRequest> requests = Requests(kEvents);
@@ -582,16 +740,21 @@ TEST_F(StudioTest, WhatWaitsIsKeptWithinItsBoundByDroppingTheOldest) {
     EXPECT_EQ(messages.front().at("name"), "level 20");
 }
 
-TEST_F(StudioTest, ATokenIsRenewedBeforeTheEndThatItsAnswerGives) {
-    // Five minutes before its end, or half-way through a shorter life.
+TEST_F(StudioTest, ATokenIsRenewedBeforeTheEndThatItsAnswerGivesInAnyForm) {
+    // Five minutes before its end, or half-way through a shorter life. A life that is no number leaves the end of
+    // the JWT, 55 minutes.
     const struct {
         std::int64_t seconds;
+        std::string life;  ///< As the answer writes it. Empty: the seconds.
         int renewedAfter;
-    } cases[] = {{20 * 60, 15 * 60}, {20, 10}};
-    for (const auto& [seconds, renewedAfter] : cases) {
-        SCOPED_TRACE(seconds);
+    } cases[] = {{20 * 60, "", 15 * 60},          {20, "", 10},
+                 {20 * 60, R"("1200")", 15 * 60}, {20 * 60, "1200.5", 15 * 60},
+                 {20 * 60, "12e2", 15 * 60},      {3600, R"("soon")", 50 * 60},
+                 {3600, "null", 50 * 60}};
+    for (const auto& [seconds, life, renewedAfter] : cases) {
+        SCOPED_TRACE(life.empty() ? std::to_string(seconds) : life);
         Restart();
-        service.IssueToken("secret-one", Testing::Reply::Manner::Whole, seconds);
+        service.IssueToken("secret-one", Testing::Reply::Manner::Whole, seconds, life);
         Start();
         service.IssueToken("secret-two");
         Pass(renewedAfter - 6);
@@ -601,6 +764,30 @@ TEST_F(StudioTest, ATokenIsRenewedBeforeTheEndThatItsAnswerGives) {
         Publish("after");
         EXPECT_EQ(Requests(kEvents).back().headers.at("Authorization"), "Bearer secret-two");
     }
+}
+
+TEST_F(StudioTest, ATokenThatEndsBeforeItComesIsFetchedAgainOnlyAfterTheBackOff) {
+    // Its answer takes two seconds, and it lives for one.
+    service.IssueToken("secret-one", Testing::Reply::Manner::Held, 1);
+    Init();
+    for (const int delay : {0, 1, 2, 4}) {
+        const std::size_t attempts = Requests(kToken).size();
+        if (delay > 0) {
+            Pass(delay - 0.2);
+            EXPECT_THAT(Requests(kToken), SizeIs(attempts)) << delay;
+            PassTime(0.2);
+        }
+        Testing::RunUntil(*runtime, [&] { return Requests(kToken).size() == attempts + 1; });
+        PassTime(2);
+        server.Release();
+        EXPECT_EQ(WaitForError(), "GetAccessToken failed : the token ended before it came");
+    }
+    EXPECT_THAT(Requests(kProperties), IsEmpty());
+
+    service.IssueToken("secret-two");
+    PassTime(8);
+    WaitForLine("userProperty_", "was sent");
+    EXPECT_EQ(Requests(kProperties).at(0).headers.at("Authorization"), "Bearer secret-two");
 }
 
 TEST_F(StudioTest, AfterARenewalThatFailedNothingIsPostedUntilTheNextToken) {

@@ -119,9 +119,10 @@ std::optional<Reply> StudioService::FaultIn(const ServedRequest& request) {
     return faults ? (*faults)(request) : std::nullopt;
 }
 
-void StudioService::IssueToken(const std::string& token, Reply::Manner manner, std::int64_t seconds) {
+void StudioService::IssueToken(const std::string& token, Reply::Manner manner, std::int64_t seconds,
+                               const std::string& life) {
     const std::scoped_lock lock(_mutex);
-    _issue = {.token = token, .manner = manner, .seconds = seconds};
+    _issue = {.token = token, .manner = manner, .seconds = seconds, .life = life};
 }
 
 void StudioService::AnswerTokenRequests(Reply reply) {
@@ -184,8 +185,10 @@ std::optional<Reply> StudioService::AnswerToToken(const ServedRequest& request) 
     const std::scoped_lock lock(_mutex);
     if (_issue.instead) return _issue.instead;
     _expiries.insert_or_assign(_issue.token, _now + _issue.seconds);
-    const json answer{{"access_token", _issue.token}, {"expires_in", _issue.seconds}, {"token_type", "Bearer"}};
-    return Reply{.body = answer.dump(), .manner = _issue.manner};
+    // The life goes in as it is written, as JSON may write a number in more than one way.
+    std::string body = json{{"access_token", _issue.token}, {"token_type", "Bearer"}}.dump();
+    body.insert(1, R"("expires_in":)" + (_issue.life.empty() ? std::to_string(_issue.seconds) : _issue.life) + ",");
+    return Reply{.body = body, .manner = _issue.manner};
 }
 
 std::optional<Reply> StudioService::RefusalOfBearer(const ServedRequest& request) {

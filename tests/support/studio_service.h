@@ -44,9 +44,9 @@ public:
     void WriteKey(const Writer& write, const std::string& password = kPassword) const;
 
     /// The endpoint gives this token from now on, good for `seconds` from the moment it is given. A `Held` answer
-    /// goes out at `LoopbackServer::Release`.
+    /// goes out at `LoopbackServer::Release`. The answer's "expires_in" is `seconds`, or the JSON of `life`.
     void IssueToken(const std::string& token, Reply::Manner manner = Reply::Manner::Whole,
-                    std::int64_t seconds = kTokenSeconds);
+                    std::int64_t seconds = kTokenSeconds, const std::string& life = {});
     /// The endpoint answers this to a grant that it would take, until the next `IssueToken`.
     void AnswerTokenRequests(Reply reply);
     /// Ends the token at once, as a service may before its time.
@@ -80,6 +80,7 @@ private:
         std::string token;
         Reply::Manner manner = Reply::Manner::Whole;
         std::int64_t seconds = kTokenSeconds;
+        std::string life;              ///< The JSON of "expires_in", or empty.
         std::optional<Reply> instead;  ///< Answered in place of a token.
     };
 

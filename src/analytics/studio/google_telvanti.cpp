@@ -21,7 +21,7 @@ std::string EventsLogText(const std::vector<EventRecord>& events) {
 }  // namespace
 
 bool GoogleTelvanti::IsReady() const {
-    return PubSubWrapper::IsReady();
+    return PubSubWrapper::IsTaking();
 }
 
 bool GoogleTelvanti::IsSwitchedOff() const {
@@ -30,7 +30,7 @@ bool GoogleTelvanti::IsSwitchedOff() const {
 
 void GoogleTelvanti::SetUserConsent(bool consent) {
     TelvantiClient::SetUserConsent(consent);
-    if (!consent) PubSubWrapper::DropWaiting();
+    PubSubWrapper::SetUserConsent(consent);
 }
 
 bool GoogleTelvanti::Start() {

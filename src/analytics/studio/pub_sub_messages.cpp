@@ -1,5 +1,8 @@
 #include "analytics/studio/pub_sub_messages.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "analytics/studio/keys.h"
@@ -9,6 +12,8 @@
 #include "engine/crypto/rsa_key.h"
 #include "engine/reflect/json_serializer.h"
 #include "engine/reflect/type_builder.h"
+#include "shell/core/json/json_node.h"
+#include "shell/core/json/json_scalars.h"
 
 namespace Dravix::Analytics {
 
@@ -80,26 +85,24 @@ std::optional<std::string> EventMessage(const EventRecord& event) {
 
 /// The messages in as few requests as the service takes, in their order. A message alone is far below the size of a
 /// request, as its attributes are few and short.
-std::vector<std::string> BodiesOf(const std::vector<std::string>& messages) {
+std::vector<PublishRequest> BodiesOf(const std::vector<std::string>& messages) {
     constexpr std::string_view kStart = R"({"messages":[)";
     constexpr std::string_view kEnd = "]}";
-    std::vector<std::string> bodies;
-    std::size_t count = 0;
+    std::vector<PublishRequest> requests;
     for (const std::string& message : messages) {
-        const bool fits = !bodies.empty() && count < kMostMessages &&
-                          bodies.back().size() + 1 + message.size() + kEnd.size() <= kMostRequestBytes;
+        const bool fits = !requests.empty() && requests.back().messages < kMostMessages &&
+                          requests.back().body.size() + 1 + message.size() + kEnd.size() <= kMostRequestBytes;
         if (fits) {
-            bodies.back() += ',';
+            requests.back().body += ',';
         } else {
-            if (!bodies.empty()) bodies.back() += kEnd;
-            bodies.emplace_back(kStart);
-            count = 0;
+            if (!requests.empty()) requests.back().body += kEnd;
+            requests.push_back({std::string(kStart)});
         }
-        bodies.back() += message;
-        ++count;
+        requests.back().body += message;
+        ++requests.back().messages;
     }
-    if (!bodies.empty()) bodies.back() += kEnd;
-    return bodies;
+    if (!requests.empty()) requests.back().body += kEnd;
+    return requests;
 }
 
 }  // namespace
@@ -119,17 +122,25 @@ std::string SignedJwt(const JwtClaims& claims, const RsaKey& key) {
 }
 
 void AccessTokenResponse::Describe(TypeBuilder<AccessTokenResponse>& type) {
-    type.Field("access_token", &AccessTokenResponse::access_token)
-        .Field("expires_in", &AccessTokenResponse::expires_in);
+    type.Field("access_token", &AccessTokenResponse::access_token);
 }
 
 AccessTokenResponse AccessTokenResponse::Read(const std::string& body) {
     auto response = JsonSerializer::Deserialize<AccessTokenResponse>(body);
     if (response.access_token.empty()) throw SerializationError("The answer holds no access token");
+    // Endpoints write the life as a whole number, but some as a fraction or a text. Its form never costs the token.
+    const Shell::JSONNode life = Shell::JSONNode::Parse(body)["expires_in"];
+    std::optional<double> seconds;
+    if (life.IsNumber()) seconds = life.ToDouble();
+    if (life.IsString()) seconds = Shell::ParseJSONNumber(life.Value());
+    if (seconds && !std::isnan(*seconds)) {
+        constexpr double kLongest = 1e9;  // Far beyond the end of any JWT, which comes first.
+        response.expires_in = static_cast<std::int64_t>(std::clamp(*seconds, 0.0, kLongest));
+    }
     return response;
 }
 
-std::vector<std::string> PublishBodies(const std::vector<EventRecord>& events) {
+std::vector<PublishRequest> PublishBodies(const std::vector<EventRecord>& events) {
     std::vector<std::string> messages;
     for (const EventRecord& event : events) {
         if (auto message = EventMessage(event)) messages.push_back(std::move(*message));
@@ -159,7 +170,7 @@ std::string PublishBody(const EventParameters& userProperties, std::set<std::str
         }
         attributes.emplace_back(std::move(key), std::move(text));
     }
-    return attributes.empty() ? "" : BodiesOf({MessageText(std::move(attributes))}).front();
+    return attributes.empty() ? "" : BodiesOf({MessageText(std::move(attributes))}).front().body;
 }
 
 }  // namespace Dravix::Analytics

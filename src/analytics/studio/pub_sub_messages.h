@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,17 +34,24 @@ std::string SignedJwt(const JwtClaims& claims, const Engine::RsaKey& key);
 struct AccessTokenResponse {
     static void Describe(Engine::TypeBuilder<AccessTokenResponse>& type);
 
-    /// Throws unless the body holds a token.
+    /// Throws unless the body holds a token. Its life is read from any number, or a text that holds one.
     static AccessTokenResponse Read(const std::string& body);
 
     std::string access_token;
-    std::int64_t expires_in = 0;  ///< The seconds for which the token serves, or 0 when the answer does not say.
+    /// The whole seconds for which the token serves, at least 0. None when the answer does not say.
+    std::optional<std::int64_t> expires_in;
+};
+
+/// The body of one publish request.
+struct PublishRequest {
+    std::string body;
+    std::size_t messages = 0;
 };
 
 /// One message for each event, each with its attributes as texts, in as many requests as Pub/Sub needs to take them
 /// all, in their order. An event that the service would refuse is left out, and logged. With none left, there is no
-/// body.
-std::vector<std::string> PublishBodies(const std::vector<EventRecord>& events);
+/// request.
+std::vector<PublishRequest> PublishBodies(const std::vector<EventRecord>& events);
 
 /// All the properties in one message, as far as the service takes them: a property whose key it would refuse is left
 /// out, and so are those after the first hundred attributes. That is logged once for each key in `reported`, which

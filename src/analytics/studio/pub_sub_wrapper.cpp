@@ -22,6 +22,8 @@ using Shell::HttpClientManager;
 
 namespace {
 
+constexpr const char* kEventsTopic = "user_event";
+constexpr const char* kPropertiesTopic = "user_property";
 constexpr int kJwtSeconds = 55 * 60;
 constexpr int kRenewalMarginSeconds = 5 * 60;
 
@@ -35,12 +37,20 @@ std::optional<RsaKey> ReadKey(const std::string& file, const std::string& passwo
     return RsaKey::FromPkcs12(BytesOf(ContentFiles::Read(file)), password);
 }
 
+/// The bearer was refused. Whatever the request, it may be taken with a new token.
+constexpr int kUnauthorized = 401;
+
 /// Whether a request that got this answer may be taken later. The others were refused for what they carry.
 bool MayPass(int status) {
-    constexpr int kUnauthorized = 401;
     constexpr int kRequestTimeout = 408;
     constexpr int kTooManyRequests = 429;
-    return status == kUnauthorized || status == kRequestTimeout || status == kTooManyRequests || status / 100 == 5;
+    return status == kRequestTimeout || status == kTooManyRequests || status / 100 == 5;
+}
+
+/// What a request carries, as the log names it.
+std::string ContentsOf(const std::string& topic, std::size_t messages) {
+    if (topic == kPropertiesTopic) return "the user properties";
+    return fmt::format("{} event{}", messages, messages == 1 ? "" : "s");
 }
 
 /// The answer's body stays out of the error, as it may quote a secret.
@@ -65,6 +75,11 @@ bool PubSubWrapper::IsSwitchedOff() {
     return PubSubSettings::Instance().projectId.empty();
 }
 
+bool PubSubWrapper::IsTaking() {
+    const std::optional<PubSubWrapper>& instance = PerRun<State>().instance;
+    return instance && instance->_hasFetched;
+}
+
 bool PubSubWrapper::IsReady() {
     std::optional<PubSubWrapper>& instance = PerRun<State>().instance;
     if (!instance) return false;
@@ -74,36 +89,43 @@ bool PubSubWrapper::IsReady() {
 
 void PubSubWrapper::SendEvents(const std::vector<EventRecord>& events, bool flushing, const std::string& debugLogs) {
     PubSubWrapper& publisher = Instance();
-    if (std::vector<std::string> bodies = PublishBodies(events); !bodies.empty()) {
-        publisher.PreparePushMessage(std::move(bodies), "user_event", flushing ? "" : debugLogs);
+    if (std::vector<PublishRequest> requests = PublishBodies(events); !requests.empty()) {
+        publisher.PreparePushMessage(std::move(requests), kEventsTopic, flushing ? "" : debugLogs);
     }
 }
 
 void PubSubWrapper::SetUserProperty(const EventParameters& properties, const std::string& debugLogs) {
     PubSubWrapper& publisher = Instance();
     if (std::string body = PublishBody(properties, publisher._reportedProperties); !body.empty()) {
-        publisher.PreparePushMessage({std::move(body)}, "user_property", debugLogs);
+        publisher.PreparePushMessage({{std::move(body), 1}}, kPropertiesTopic, debugLogs);
     }
 }
 
-void PubSubWrapper::DropWaiting() {
+void PubSubWrapper::SetUserConsent(bool consent) {
     std::optional<PubSubWrapper>& instance = PerRun<State>().instance;
     if (!instance) return;
+    instance->_isAllowed = consent;
+    if (consent) return;
     instance->_waiting.Renew();
     instance->_outbox.clear();
     instance->_outboxBytes = 0;
 }
 
 Task<> PubSubWrapper::Setup() {
-    if (_isInitializing || IsSwitchedOff()) co_return;
+    if (_isInitializing || IsSwitchedOff() || !_isAllowed) co_return;
     _isInitializing = true;
     const Promise<> fetched = _tokenFetched = {};
     try {
         co_await GetAccessToken();
+        // A life shorter than the way of its answer: fetching again at once would only bring another such token.
+        if (_isReady && !HasFreshToken()) Fail("GetAccessToken failed : the token ended before it came");
+    } catch (const Shell::RequestDropped&) {
+        // Consent was refused while the fetch waited for its turn.
     } catch (const std::exception& error) {
         Fail(std::string("GetAccessToken failed : ") + error.what());
     }
     _isInitializing = false;
+    _hasFetched = true;
     fetched.Resolve();
 }
 
@@ -113,15 +135,14 @@ Task<> PubSubWrapper::GetAccessToken() {
 
     const std::int64_t asked = UnixSeconds();
     const WebForm form{{{"grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer"}, {"assertion", jwt}}};
-    const HttpResponse response =
-        co_await HttpClientManager::Instance().PostAsync(PubSubSettings::Instance().tokenEndpoint, form.Encode());
+    const HttpResponse response = co_await HttpClientManager::Instance().PostAsync(
+        PubSubSettings::Instance().tokenEndpoint, form.Encode(), {}, _waiting.Get());
     RequireSuccess(response);
     const AccessTokenResponse answer = AccessTokenResponse::Read(response.body);
     _accessToken = answer.access_token;
     // The token ends with the JWT, or sooner when the answer says so, counted from the question. A token that lives
     // less than twice the margin is renewed half-way instead, or it would never be used.
-    const std::int64_t end =
-        answer.expires_in > 0 ? std::min(_tokenExpiracy, asked + answer.expires_in) : _tokenExpiracy;
+    const std::int64_t end = answer.expires_in ? std::min(_tokenExpiracy, asked + *answer.expires_in) : _tokenExpiracy;
     _renewalTime = end - std::min<std::int64_t>(kRenewalMarginSeconds, (end - asked) / 2);
     _isReady = true;
 }
@@ -147,30 +168,28 @@ Task<> PubSubWrapper::LoadKey() {
     auto key = std::async(std::launch::async, ReadKey, settings.KeyFile(), settings.keyPassword);
     co_await Until([&key] { return key.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 
-    _unaccessiblePrivateKeyError.clear();
     _certificate = key.get();
-    if (_certificate) co_return;
-    _unaccessiblePrivateKeyError =
-        "Couldn't find the private key for the Telvanti PubSubWrapper, events won't be sent.";
-    Fail(_unaccessiblePrivateKeyError);
+    if (!_certificate) Fail("Couldn't find the private key for the Telvanti PubSubWrapper, events won't be sent.");
 }
 
-void PubSubWrapper::PreparePushMessage(std::vector<std::string> bodies, const std::string& topic,
+void PubSubWrapper::PreparePushMessage(std::vector<PublishRequest> requests, const std::string& topic,
                                        const std::string& debugLogs) {
     if (IsSwitchedOff()) return;
-    if (!_unaccessiblePrivateKeyError.empty()) {
-        Log::Error(std::exchange(_unaccessiblePrivateKeyError, {}));
-        return;
-    }
     const std::string url = PubSubSettings::Instance().PublishUrl(topic);
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        const std::string part = bodies.size() > 1 ? fmt::format(" (request {} of {})", i + 1, bodies.size()) : "";
-        _outboxBytes += bodies[i].size();
-        _outbox.push_back({url, std::move(bodies[i]), debugLogs.empty() ? "" : debugLogs + part});
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const std::string part = requests.size() > 1 ? fmt::format(" (request {} of {})", i + 1, requests.size()) : "";
+        _outboxBytes += requests[i].body.size();
+        _outbox.push_back({.number = ++_requestsMade,
+                           .url = url,
+                           .body = std::move(requests[i].body),
+                           .contents = ContentsOf(topic, requests[i].messages),
+                           .debugLogs = debugLogs.empty() ? "" : debugLogs + part});
     }
     while (_outboxBytes > kMostWaitingBytes) {
-        Log::Error(fmt::format("PubSubWrapper: the oldest request that waited is dropped, as more than {} bytes wait",
-                               kMostWaitingBytes));
+        Log::Error(
+            fmt::format("PubSubWrapper: the oldest request that waited, of {}, is dropped, as more than {} "
+                        "bytes wait",
+                        _outbox.front().contents, kMostWaitingBytes));
         _outboxBytes -= _outbox.front().body.size();
         _outbox.pop_front();
     }
@@ -187,16 +206,53 @@ Task<> PubSubWrapper::SendWaiting() {
             co_await AwaitToken();
             continue;
         }
-        Outgoing next = std::move(_outbox.front());
-        _outbox.pop_front();
+        const bool nextGoesFirst =
+            _outbox.size() > 1 && _outbox.front().failures >= kFailuresBeforeTheNext && !_outbox.front().onTrial;
+        const auto place = _outbox.begin() + (nextGoesFirst ? 1 : 0);
+        Outgoing next = std::move(*place);
+        _outbox.erase(place);
         _outboxBytes -= next.body.size();
         const Lifetime taken = _waiting.Get();
-        if (co_await PushMessage(next, taken) && !taken.HasEnded()) {
-            _outboxBytes += next.body.size();
-            _outbox.push_front(std::move(next));
-        }
+        std::string failure;
+        const Outcome outcome = co_await PushMessage(next, taken, failure);
+        if (!taken.HasEnded()) Settle(std::move(next), outcome, failure, nextGoesFirst);
     }
     _isSending = false;
+}
+
+void PubSubWrapper::Settle(Outgoing request, Outcome outcome, const std::string& failure, bool wentFirst) {
+    switch (outcome) {
+        case Outcome::Taken:
+            if (_outbox.empty() || _outbox.front().number > request.number) break;
+            // The service takes others. A request that it took while one before it kept failing shows that that
+            // one fails on its own; one taken in its turn shows that the failures of the next were the service's.
+            if (wentFirst) {
+                _outbox.front().onTrial = true;
+            } else {
+                _outbox.front().failures = 0;
+            }
+            break;
+        case Outcome::Failed:
+            if (request.onTrial) {
+                Log::Error(
+                    fmt::format("PubSubWrapper: a request of {} is given up: it failed {} times, the last "
+                                "with {}, while the service took a later one",
+                                request.contents, request.failures + 1, failure));
+                break;
+            }
+            ++request.failures;
+            Keep(std::move(request));
+            break;
+        case Outcome::TokenRefused: Keep(std::move(request)); break;
+        case Outcome::Refused:
+        case Outcome::Dropped: break;
+    }
+}
+
+void PubSubWrapper::Keep(Outgoing request) {
+    _outboxBytes += request.body.size();
+    const auto place = std::ranges::upper_bound(_outbox, request.number, {}, &Outgoing::number);
+    _outbox.insert(place, std::move(request));
 }
 
 Task<> PubSubWrapper::AwaitToken() {
@@ -205,7 +261,7 @@ Task<> PubSubWrapper::AwaitToken() {
     if (_isInitializing) co_await Promise<>(_tokenFetched);
 }
 
-Task<bool> PubSubWrapper::PushMessage(const Outgoing& message, Lifetime taken) {
+Task<PubSubWrapper::Outcome> PubSubWrapper::PushMessage(const Outgoing& message, Lifetime taken, std::string& failure) {
     HttpClientManager& client = HttpClientManager::Instance();
     HttpHeaders headers = client.RequestHeaders();
     headers.emplace_back("Authorization", "Bearer " + _accessToken);
@@ -214,19 +270,22 @@ Task<bool> PubSubWrapper::PushMessage(const Outgoing& message, Lifetime taken) {
     try {
         response = co_await client.PostJsonAsync(message.url, message.body, &headers, std::move(taken));
     } catch (const Shell::RequestDropped&) {
-        co_return false;
+        co_return Outcome::Dropped;
     } catch (const HttpError& error) {
-        Fail(std::string("PushMessage failed : ") + error.what());
-        co_return true;
+        failure = error.what();
+        Fail("PushMessage failed : " + failure);
+        co_return Outcome::Failed;
     }
     if (response.status / 100 == 2) {
         _retryDelay = kFirstRetryDelay;
         if (!message.debugLogs.empty())
             Log::Info("PubSubWrapper: Message containing " + message.debugLogs + " was sent");
-        co_return false;
+        co_return Outcome::Taken;
     }
-    Fail("PushMessage failed : HTTP status " + std::to_string(response.status));
-    co_return MayPass(response.status);
+    failure = "HTTP status " + std::to_string(response.status);
+    Fail("PushMessage failed : " + failure);
+    if (response.status == kUnauthorized) co_return Outcome::TokenRefused;
+    co_return MayPass(response.status) ? Outcome::Failed : Outcome::Refused;
 }
 
 bool PubSubWrapper::HasFreshToken() const {
