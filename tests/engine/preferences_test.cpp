@@ -5,9 +5,11 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include "engine/core/app.h"
@@ -19,9 +21,11 @@ namespace {
 
 using namespace Engine;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 
 class PreferencesTest : public Testing::EngineTest {
@@ -34,6 +38,14 @@ protected:
         sqlite3_open((dataFolder.Path() / "preferences.db").c_str(), &database);
         EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
         return {database, sqlite3_close};
+    }
+
+    std::set<std::string> FileNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
     }
 
     std::string FirstLineOf(const char* name) const {
@@ -147,15 +159,18 @@ TEST_F(PreferencesTest, WriteThatFailedIsStoredWithTheNextOne) {
 }
 
 /// Makes SQLite meet a save that it cannot write, until it goes: as in a read-only folder, every open for writing is
-/// refused, or as on a full disk, every write fails. SQLite's own handling of it runs unchanged.
+/// refused, or as on a full disk, every write fails. SQLite's own handling of it runs unchanged. With `OwnerNotRoot`,
+/// SQLite meets file modes as a player who is not root does, while the tests run as root, whom modes do not stop.
 class UnwritableSave {
 public:
-    enum class Cause { ReadOnly, FullDisk };
+    enum class Cause { ReadOnly, FullDisk, OwnerNotRoot };
 
     explicit UnwritableSave(Cause cause) {
         if (cause == Cause::ReadOnly) {
             Replace("open", &OpenForReading);
             Replace("unlink", &Fail<EACCES, int, const char*>);
+        } else if (cause == Cause::OwnerNotRoot) {
+            Replace("open", &OpenAsOwner);
         } else {
             Replace("write", &Fail<ENOSPC, ssize_t, int, const void*, size_t>);
             Replace("pwrite", &Fail<ENOSPC, ssize_t, int, const void*, size_t, off_t>);
@@ -180,6 +195,15 @@ private:
         return open(path, flags, mode);
     }
 
+    /// As the kernel does for an owner who is not root: a file whose mode lacks the owner's write bit is not opened
+    /// for writing, but one that the open itself makes is, whatever its mode.
+    static int OpenAsOwner(const char* path, int flags, int mode) {
+        struct stat status {};
+        const bool forWriting = (flags & O_ACCMODE) != O_RDONLY;
+        if (forWriting && stat(path, &status) == 0 && (status.st_mode & S_IWUSR) == 0) return Fail<EACCES, int>();
+        return open(path, flags, mode);
+    }
+
     template <typename Function>
     void Replace(const char* name, Function* function) const {
         const auto call = reinterpret_cast<sqlite3_syscall_ptr>(function);
@@ -189,17 +213,47 @@ private:
     sqlite3_vfs* _vfs = sqlite3_vfs_find(nullptr);
 };
 
+TEST_F(PreferencesTest, SaveThatWasReadOnlyStoresTheNextWinOnceItCanBeWrittenAgain) {
+    const std::filesystem::path path = dataFolder.Path() / "preferences.db";
+    Preferences::SetInt("level", 4);
+    Restart();
+    const UnwritableSave player(UnwritableSave::Cause::OwnerNotRoot);
+    const std::set<std::string> found = FileNames();
+    std::filesystem::permissions(path, static_cast<std::filesystem::perms>(0444));
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will not be saved")));
+    Restart();
+    EXPECT_EQ(FileNames(), found);
+    std::filesystem::permissions(path, static_cast<std::filesystem::perms>(0644));
+    Preferences::SetInt("level", 5);
+    RunFrames();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 5);
+}
+
+TEST_F(PreferencesTest, DamagedFileThatCannotBeWrittenIsMovedAsideToo) {
+    const UnwritableSave player(UnwritableSave::Cause::OwnerNotRoot);
+    dataFolder.Write("preferences.db", "this is no database");
+    std::filesystem::permissions(dataFolder.Path() / "preferences.db", static_cast<std::filesystem::perms>(0444));
+    Preferences::SetInt("coins", 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    EXPECT_EQ(FirstLineOf("preferences.db.damaged"), "this is no database");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 3);
+}
+
 TEST_F(PreferencesTest, FileThatCannotBeWrittenIsReadInAFolderOfAnyName) {
     const std::filesystem::path path = dataFolder.Path() / "50% done? #2 \xC3\xA9t\xC3\xA9" / "preferences.db";
     PreferencesFile(path).Write({"coins"}, {{"coins", 3}});
     const UnwritableSave save(UnwritableSave::Cause::ReadOnly);
-    EXPECT_THAT(PreferencesFile::ReadOnly(path), ElementsAre(Pair("coins", Preferences::Value(3))));
+    EXPECT_THAT(PreferencesFile::ReadOnly(path).values, ElementsAre(Pair("coins", Preferences::Value(3))));
 }
 
 struct Unwritable {
     const char* name;
     UnwritableSave::Cause cause;
-    bool afterAKill;  ///< The last run was killed, and so left its last write in the log beside the file.
+    bool afterAKill;            ///< The last run was killed, and so left its last write in the log beside the file.
+    bool withoutIndex = false;  ///< The log's shared index is missing, as in a copy that left it out.
 };
 
 void PrintTo(const Unwritable& save, std::ostream* out) {
@@ -220,15 +274,20 @@ TEST_P(UnwritableSaveTest, RunGoesOnFromWhatItHoldsAndSavesNothing) {
         };
         EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
     }
+    if (GetParam().withoutIndex) std::filesystem::remove(dataFolder.Path() / "preferences.db-shm");
     const int level = GetParam().afterAKill ? 5 : 4;
+    const int shown = GetParam().withoutIndex ? 4 : level;  // Without its index, the log is not read.
     {
         const UnwritableSave save(GetParam().cause);
-        EXPECT_EQ(Preferences::GetInt("level"), level);
+        EXPECT_EQ(Preferences::GetInt("level"), shown);
         EXPECT_EQ(Preferences::GetString("skin"), "gold");
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will not be saved")));
-        Preferences::SetInt("level", level + 1);
+        using Line = testing::Matcher<const std::string&>;
+        const Line missing = HasSubstr("the last changes may be missing");
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("will not be saved"),
+                                                    GetParam().withoutIndex ? missing : Line(Not(missing)))));
+        Preferences::SetInt("level", 9);
         RunFrames(2);
-        EXPECT_EQ(Preferences::GetInt("level"), level + 1);
+        EXPECT_EQ(Preferences::GetInt("level"), 9);
         EXPECT_THAT(TakeErrors(), IsEmpty());
     }
     Restart();
@@ -239,6 +298,8 @@ TEST_P(UnwritableSaveTest, RunGoesOnFromWhatItHoldsAndSavesNothing) {
 INSTANTIATE_TEST_SUITE_P(Saves, UnwritableSaveTest,
                          testing::Values(Unwritable{"ReadOnlyFolder", UnwritableSave::Cause::ReadOnly, false},
                                          Unwritable{"ReadOnlyFolderAfterAKill", UnwritableSave::Cause::ReadOnly, true},
+                                         Unwritable{"ReadOnlyFolderWithoutIndex", UnwritableSave::Cause::ReadOnly, true,
+                                                    true},
                                          Unwritable{"FullDisk", UnwritableSave::Cause::FullDisk, false},
                                          Unwritable{"FullDiskAfterAKill", UnwritableSave::Cause::FullDisk, true}),
                          [](const testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.name); });

@@ -91,11 +91,16 @@ private:
     /// A file that cannot be written still gives the run what it holds, and the run's writes stay in memory.
     void ReadOnly(const std::filesystem::path& path, std::string_view why) {
         try {
-            _state.values = PreferencesFile::ReadOnly(path);
+            PreferencesFile::Snapshot snapshot = PreferencesFile::ReadOnly(path);
+            _state.values = std::move(snapshot.values);
+            const char* missing = snapshot.logUnread
+                                      ? " Its log cannot be read without the index beside it, so the last changes "
+                                        "may be missing."
+                                      : "";
             _errors.push_back(fmt::format(
-                "{} can be read but not written ({}). The game goes on from what it holds, but this run will not "
+                "{} can be read but not written ({}).{} The game goes on from what it holds, but this run will not "
                 "be saved.",
-                path.string(), why));
+                path.string(), why, missing));
         } catch (const std::exception&) {
             _errors.push_back(fmt::format("{} cannot be used ({}). This run will not be saved.", path.string(), why));
         }

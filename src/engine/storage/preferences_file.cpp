@@ -99,23 +99,33 @@ PreferencesFile::Database PreferencesFile::Open(const std::string& name, int fla
 PreferencesFile::PreferencesFile(const fs::path& path) : _database(nullptr, sqlite3_close) {
     fs::create_directories(path.parent_path());
     _database = Open(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // SQLite opens a file that it may not write for reading only, and every write would then fail. That is known
+    // before anything is read: the first read makes the log and its index beside the file with the file's mode, and
+    // once the file may be written again, they still may not, so that no later run could store anything.
+    if (sqlite3_db_readonly(_database.get(), "main") == 1) {
+        _database.reset();
+        ReadOnly(path);  // A damaged file throws here, to be moved aside as one that can be written is.
+        throw std::runtime_error(sqlite3_errstr(SQLITE_READONLY));
+    }
     sqlite3* database = _database.get();
     // With a write-ahead log, NORMAL survives a killed process and yet a commit does not wait for the disk.
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
-    // SQLite opens a file that it may not write for reading only, and every write would then fail.
-    if (sqlite3_db_readonly(database, "main") == 1) throw std::runtime_error(sqlite3_errstr(SQLITE_READONLY));
 }
 
-PreferenceMap PreferencesFile::ReadOnly(const fs::path& path) {
-    // With no rows in the log, the file alone holds everything, and read as one that never changes it needs neither
-    // the log nor the shared index beside it, which a full disk or a read-only folder would not let SQLite make.
+PreferencesFile::Snapshot PreferencesFile::ReadOnly(const fs::path& path) {
+    const auto read = [&](const char* options) {
+        return PreferencesFile(Open(FileUri(path, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)).Read();
+    };
     // Rows in the log are read with the index opened for reading only: SQLite then rebuilds it in memory, not in
     // the file.
     std::error_code noLog;
     const std::uintmax_t logBytes = fs::file_size(path.string() + "-wal", noLog);
-    const char* options = !noLog && logBytes > 0 ? "mode=ro&readonly_shm=1" : "mode=ro&immutable=1";
-    return PreferencesFile(Open(FileUri(path, options), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)).Read();
+    const bool logHasRows = !noLog && logBytes > 0;
+    if (logHasRows && fs::exists(path.string() + "-shm")) return {.values = read("mode=ro&readonly_shm=1")};
+    // Read as one that never changes, the file alone needs neither the log nor its index, which a full disk or a
+    // read-only folder would not let SQLite make. It holds everything when the log has no rows.
+    return {.values = read("mode=ro&immutable=1"), .logUnread = logHasRows};
 }
 
 fs::path PreferencesFile::MoveAside(const fs::path& path) {

@@ -23,13 +23,21 @@ class DamagedFileError : public std::runtime_error {
 /// The SQLite database behind `Preferences`. Every failure is thrown.
 class PreferencesFile {
 public:
+    /// What a file that cannot be written holds.
+    struct Snapshot {
+        PreferenceMap values;
+        /// The log beside the file has rows that could not be read: the last changes may be missing.
+        bool logUnread = false;
+    };
+
     /// Opens the file for reading and writing, or makes it and its folder. A file that SQLite can open for
-    /// reading only is refused, once its content has been found sound.
+    /// reading only is refused, once its content has been found sound, and leaves no file beside it.
     explicit PreferencesFile(const std::filesystem::path& path);
 
     /// Reads a file that cannot be written, and writes no file: it needs no room on the disk and no right to
-    /// write. Rows that a killed run left in the log beside the file are read too.
-    static PreferenceMap ReadOnly(const std::filesystem::path& path);
+    /// write. Rows that a killed run left in the log beside the file are read too, where the log's index is
+    /// there: without it, SQLite could read the log only by making the index.
+    static Snapshot ReadOnly(const std::filesystem::path& path);
 
     /// Renames a closed file and its journal to a name that is not taken, and returns that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
