@@ -12,7 +12,8 @@ namespace Platform::Outbox {
 
 inline constexpr std::string_view kFileName = "outbox.jsonl";
 
-/// A file that would grow beyond this many bytes first loses its older half.
+/// A file that would grow beyond this many bytes first keeps only its newest lines: at most half of this, and few
+/// enough to leave room for the new one.
 inline constexpr std::uintmax_t kMaxBytes = 1 << 20;
 
 struct Member;
@@ -24,7 +25,9 @@ struct Member {
     std::variant<bool, std::int64_t, double, std::string, Members> value;
 };
 
-/// Writes `{"to":...,"call":...}` with the details after them. A line that cannot be written is dropped.
+/// Writes `{"to":...,"call":...}` with the details after them, as one whole line or not at all: a call that cannot be
+/// written whole (the disk is full, the older lines cannot be dropped, it is longer than `kMaxBytes`) is dropped, and
+/// leaves the file as it was. The first such call of a run is logged as an error.
 ///
 ///     Outbox::Append("amplitude", "event", {{"name", "start game"}, {"parameters", Outbox::Members{{"level", 3}}}});
 void Append(std::string_view to, std::string_view call, const Members& details = {});
