@@ -1,6 +1,9 @@
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <set>
+
+#include <fmt/core.h>
 
 #include "engine/core/time.h"
 #include "game/ui/end_game_win_menu.h"
@@ -109,6 +112,53 @@ TEST_F(StudioAnalyticsTest, EveryEventOfALongRunThatTheServiceSawIsTakenOnceTheF
     EXPECT_GE(faults->unavailable, 4);
     EXPECT_THAT(TakeErrors(), Each(AnyOf("PushMessage failed : HTTP status 401", "PushMessage failed : HTTP status 503",
                                          "GetAccessToken failed : HTTP status 503")));
+}
+
+TEST_F(StudioAnalyticsTest, ARequestThatThePathAlwaysRefusesCostsOnlyItsOwnEventsInALongRun) {
+    // A gateway on the way answers 503 to one body, every time it comes, while the service takes all others.
+    struct Doomed {
+        std::mutex mutex;
+        std::string body;  ///< The first request that carries the fourth level's start.
+        std::set<std::string> ids;
+    };
+    auto doomed = std::make_shared<Doomed>();
+    service.SetFaults([doomed](const ServedRequest& request) -> std::optional<Reply> {
+        if (request.target != StudioService::kEventsPath) return std::nullopt;
+        const std::scoped_lock lock(doomed->mutex);
+        if (doomed->body.empty() && request.body.find(R"("name":"start game")") != std::string::npos &&
+            request.body.find(R"("level":"3")") != std::string::npos) {
+            doomed->body = request.body;
+            for (const auto& message : StudioService::MessagesOf(request)) doomed->ids.insert(message.at("id"));
+        }
+        if (request.body != doomed->body) return std::nullopt;
+        return Reply{.status = 503};
+    });
+
+    Start();
+    for (int level = 0; level < 30; ++level) {
+        SCOPED_TRACE(Level());
+        UI::EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(0);
+        ASSERT_NO_THROW(FinishLevel());
+    }
+    Wait(5 * 60);
+
+    std::map<std::string, int> counts = TakenCounts();
+    std::set<std::string> ids;
+    {
+        const std::scoped_lock lock(doomed->mutex);
+        ids = doomed->ids;
+    }
+    ASSERT_THAT(ids, Not(IsEmpty()));
+    for (const std::string& id : ids) EXPECT_EQ(counts.at(id), 0);
+    std::erase_if(counts, [&](const auto& count) { return ids.contains(count.first); });
+    EXPECT_THAT(counts, SizeIs(Gt(300u)));
+    EXPECT_THAT(counts, Each(Pair(_, 1)));
+    const std::string givenUp = fmt::format(
+        "PubSubWrapper: a request of {} event{} is given up: it failed 4 times, the "
+        "last with HTTP status 503, while the service took a later one",
+        ids.size(), ids.size() == 1 ? "" : "s");
+    EXPECT_THAT(TakeErrors(),
+                AllOf(Contains(givenUp).Times(1), Each(AnyOf(givenUp, "PushMessage failed : HTTP status 503"))));
 }
 
 }  // namespace
