@@ -2,9 +2,11 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include <fmt/core.h>
 
+#include "analytics/analytics_center.h"
 #include "engine/core/time.h"
 #include "game/ui/end_game_win_menu.h"
 #include "golf_test.h"
@@ -53,6 +55,22 @@ protected:
         return counts;
     }
 
+    /// Sends one more event once the game is over, and runs until the service has taken it: all that was sent
+    /// before it has then had its turn. Each frame leaves the loopback service the real time that its answers take
+    /// on a busy machine. False when that takes more than ten minutes of game time.
+    bool WaitUntilTheLastIsTaken() {
+        Dravix::Analytics::AnalyticsCenter::SendGamePlayEvent("run over", 1);
+        return WaitUntil(
+            [this] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return std::ranges::any_of(service.server.Requests(), [](const ServedRequest& request) {
+                    return request.target == StudioService::kEventsPath && request.status == 200 &&
+                           request.body.find(R"("name":"run over")") != std::string::npos;
+                });
+            },
+            600);
+    }
+
     StudioService service;
 };
 
@@ -97,11 +115,7 @@ TEST_F(StudioAnalyticsTest, EveryEventOfALongRunThatTheServiceSawIsTakenOnceTheF
         ASSERT_NO_THROW(FinishLevel());
     }
     service.SetFaults({});
-    const auto allTaken = [this] {
-        const std::map<std::string, int> counts = TakenCounts();
-        return std::ranges::none_of(counts, [](const auto& count) { return count.second == 0; });
-    };
-    EXPECT_TRUE(WaitUntil(allTaken, 600));
+    EXPECT_TRUE(WaitUntilTheLastIsTaken());
     Wait(60);
 
     const std::map<std::string, int> counts = TakenCounts();
@@ -140,7 +154,7 @@ TEST_F(StudioAnalyticsTest, ARequestThatThePathAlwaysRefusesCostsOnlyItsOwnEvent
         UI::EndGameWinMenu::SetLevelCountSinceFreeSkinPopup(0);
         ASSERT_NO_THROW(FinishLevel());
     }
-    Wait(5 * 60);
+    EXPECT_TRUE(WaitUntilTheLastIsTaken());
 
     std::map<std::string, int> counts = TakenCounts();
     std::set<std::string> ids;
