@@ -223,14 +223,10 @@ Task<> PubSubWrapper::SendWaiting() {
 void PubSubWrapper::Settle(Outgoing request, Outcome outcome, const std::string& failure, bool wentFirst) {
     switch (outcome) {
         case Outcome::Taken:
-            if (_outbox.empty() || _outbox.front().number > request.number) break;
-            // The service takes others. A request that it took while one before it kept failing shows that that
-            // one fails on its own; one taken in its turn shows that the failures of the next were the service's.
-            if (wentFirst) {
+            // The service takes others while the one that this went before keeps failing: it fails on its own, or
+            // else it passes now.
+            if (wentFirst && !_outbox.empty() && _outbox.front().number < request.number)
                 _outbox.front().onTrial = true;
-            } else {
-                _outbox.front().failures = 0;
-            }
             break;
         case Outcome::Failed:
             if (request.onTrial) {

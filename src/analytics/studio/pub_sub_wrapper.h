@@ -56,8 +56,8 @@ private:
     /// The seconds between a failure and the next fetch. They double with each failure, until a publish succeeds.
     static constexpr double kFirstRetryDelay = 1;
     static constexpr double kLongestRetryDelay = 60;
-    /// A request that has failed this many times in a row lets the next one go first, once. If the service takes
-    /// that one, the request is tried once more, and given up if it fails again: it fails on its own. If the next one
+    /// A request that has failed this many times in a row lets the next one go first, until that is taken: the
+    /// request is then tried once more, and given up if it fails again, as it fails on its own. While the next one
     /// fails too, the service is down, and nothing is judged.
     static constexpr int kFailuresBeforeTheNext = 3;
 
@@ -96,7 +96,8 @@ private:
     Engine::Task<> AwaitToken();
     /// `failure` is set to why it failed, if it did.
     Engine::Task<Outcome> PushMessage(const Outgoing& message, Engine::Lifetime taken, std::string& failure);
-    /// Keeps, drops or gives up a request that came back, and tells those that wait what its outcome shows.
+    /// Keeps, drops or gives up a request that came back. `wentFirst`: before the one at the head, which had failed
+    /// too often.
     void Settle(Outgoing request, Outcome outcome, const std::string& failure, bool wentFirst);
     /// Puts a request back in its place among those that wait.
     void Keep(Outgoing request);
