@@ -685,6 +685,19 @@ TEST_F(StudioTest, ARefusalDuringTheWaitForARetrySendsNothingAtAllUntilConsentCo
     EXPECT_THAT(MessagesOf(Requests(kEvents).back()), ElementsAre(Contains(Pair("name", "allowed again"))));
 }
 
+TEST_F(StudioTest, ARefusalWhileTheKeyIsReadSendsNoTokenRequest) {
+    Init();  // The publisher reads its key in the background before it asks for a token.
+    SetSendingAllowed(false);
+    for (int i = 0; i < 10; ++i) Pass(1);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    SetSendingAllowed(true);
+    SendGamePlayEvent("allowed again", 1);
+    Pass(5);
+    EXPECT_THAT(Published(kEvents, 1), ElementsAre(Contains(Pair("name", "allowed again"))));
+}
+
 TEST_F(StudioTest, ABacklogMadeWhileNoTokenIsHeldStaysWithinTheBound) {
     // Each of these events is half a megabyte in the body, as a control character is written in six bytes, and
     // each leaves in a batch of its own.

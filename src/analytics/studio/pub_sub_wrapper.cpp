@@ -116,11 +116,12 @@ Task<> PubSubWrapper::Setup() {
     _isInitializing = true;
     const Promise<> fetched = _tokenFetched = {};
     try {
-        co_await GetAccessToken();
+        // Taken before the key is read, which takes a while: a refusal meanwhile drops the request.
+        co_await GetAccessToken(_waiting.Get());
         // A life shorter than the way of its answer: fetching again at once would only bring another such token.
         if (_isReady && !HasFreshToken()) Fail("GetAccessToken failed : the token ended before it came");
     } catch (const Shell::RequestDropped&) {
-        // Consent was refused while the fetch waited for its turn.
+        // Consent was refused before the fetch could leave.
     } catch (const std::exception& error) {
         Fail(std::string("GetAccessToken failed : ") + error.what());
     }
@@ -129,14 +130,14 @@ Task<> PubSubWrapper::Setup() {
     fetched.Resolve();
 }
 
-Task<> PubSubWrapper::GetAccessToken() {
+Task<> PubSubWrapper::GetAccessToken(Lifetime allowed) {
     const std::string jwt = co_await GetJwt();
     if (jwt.empty()) co_return;
 
     const std::int64_t asked = UnixSeconds();
     const WebForm form{{{"grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer"}, {"assertion", jwt}}};
     const HttpResponse response = co_await HttpClientManager::Instance().PostAsync(
-        PubSubSettings::Instance().tokenEndpoint, form.Encode(), {}, _waiting.Get());
+        PubSubSettings::Instance().tokenEndpoint, form.Encode(), {}, std::move(allowed));
     RequireSuccess(response);
     const AccessTokenResponse answer = AccessTokenResponse::Read(response.body);
     _accessToken = answer.access_token;

@@ -82,7 +82,8 @@ private:
     };
 
     Engine::Task<> Setup();
-    Engine::Task<> GetAccessToken();
+    /// The request is dropped when `allowed` has ended by the time it would leave.
+    Engine::Task<> GetAccessToken(Engine::Lifetime allowed);
     /// Empty when the key file is missing.
     Engine::Task<std::string> GetJwt();
     Engine::Task<> LoadKey();
