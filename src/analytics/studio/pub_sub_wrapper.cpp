@@ -201,36 +201,39 @@ Task<> PubSubWrapper::SendWaiting() {
     if (_isSending) co_return;
     _isSending = true;
     // The client sends one request after the other, and this hands it one at a time: so a request that is kept
-    // leaves again before any later one. Each stands on its own: one that is refused costs the others nothing.
+    // leaves again before any later one, until it has failed too often. Each stands on its own: one that is refused
+    // costs the others nothing.
     while (!_outbox.empty()) {
         if (!HasFreshToken()) {
             co_await AwaitToken();
             continue;
         }
-        const bool nextGoesFirst =
-            _outbox.size() > 1 && _outbox.front().failures >= kFailuresBeforeTheNext && !_outbox.front().onTrial;
-        const auto place = _outbox.begin() + (nextGoesFirst ? 1 : 0);
+        const auto place = NextToSend();
         Outgoing next = std::move(*place);
         _outbox.erase(place);
         _outboxBytes -= next.body.size();
         const Lifetime taken = _waiting.Get();
         std::string failure;
         const Outcome outcome = co_await PushMessage(next, taken, failure);
-        if (!taken.HasEnded()) Settle(std::move(next), outcome, failure, nextGoesFirst);
+        if (!taken.HasEnded()) Settle(std::move(next), outcome, failure);
     }
     _isSending = false;
 }
 
-void PubSubWrapper::Settle(Outgoing request, Outcome outcome, const std::string& failure, bool wentFirst) {
+std::deque<PubSubWrapper::Outgoing>::iterator PubSubWrapper::NextToSend() {
+    const auto failedOften = [](const Outgoing& request) { return request.failures >= kFailuresBeforeOthers; };
+    if (!failedOften(_outbox.front()) || _outbox.front().onTrial) return _outbox.begin();
+    if (const auto fresher = std::ranges::find_if_not(_outbox, failedOften); fresher != _outbox.end()) return fresher;
+    return std::ranges::min_element(_outbox, {}, &Outgoing::failures);
+}
+
+void PubSubWrapper::Settle(Outgoing request, Outcome outcome, const std::string& failure) {
     switch (outcome) {
         case Outcome::Taken:
-            if (_outbox.empty() || _outbox.front().number > request.number) break;
-            // The service takes others. A request that it took while one before it kept failing shows that that
-            // one fails on its own; one taken in its turn shows that the failures of the next were the service's.
-            if (wentFirst) {
-                _outbox.front().onTrial = true;
-            } else {
-                _outbox.front().failures = 0;
+            // The service takes others: those that this one went past fail on their own.
+            for (Outgoing& passed : _outbox) {
+                if (passed.number > request.number) break;
+                passed.onTrial = true;
             }
             break;
         case Outcome::Failed:
