@@ -617,6 +617,47 @@ TEST_F(StudioTest, ARequestThatNeverPassesIsGivenUpOnceLaterOnesAreTakenAndCosts
     }
 }
 
+TEST_F(StudioTest, RequestsThatFailOneAfterTheOtherCostNoLaterOne) {
+    // Two bodies in a row that never pass, or one that failed three times in a short outage and the one after it,
+    // which never passes.
+    for (const bool shortOutage : {false, true}) {
+        SCOPED_TRACE(shortOutage ? "a short outage, then one that never passes" : "two that never pass");
+        Restart();
+        Start();
+        const std::size_t before = Requests(kEvents).size();
+        std::atomic<int> outage = shortOutage ? 3 : 0;
+        service.SetFaults([&](const ServedRequest& request) -> std::optional<Testing::Reply> {
+            if (request.target != kEvents) return std::nullopt;
+            const bool first = request.body.find(R"("name":"first")") != std::string::npos;
+            const bool doomed = request.body.find(R"("name":"doomed")") != std::string::npos;
+            if (doomed || (first && (!shortOutage || outage-- > 0))) return Testing::Reply{.status = 503};
+            return std::nullopt;
+        });
+        SendGamePlayEvent("first", 1);
+        Pass(5);
+        SendGamePlayEvent("doomed", 1);
+        Pass(5);
+        for (int i = 0; i < 6; ++i) {
+            SendGamePlayEvent("later " + std::to_string(i), 1);
+            Pass(10);
+        }
+        for (int i = 0; i < 5 * 60; ++i) Pass(1);
+
+        std::vector<std::string> taken;
+        const std::vector<ServedRequest> requests = Requests(kEvents);
+        for (std::size_t i = before; i < requests.size(); ++i) {
+            if (requests[i].status == 200) taken.push_back(MessagesOf(requests[i]).at(0).at("name"));
+        }
+        std::vector<std::string> expected = {"later 0", "first", "later 1", "later 2", "later 3", "later 4", "later 5"};
+        if (!shortOutage) expected.erase(expected.begin() + 1);
+        EXPECT_EQ(taken, expected);
+        EXPECT_THAT(TakeErrors(), Contains(StartsWith("PubSubWrapper: a request of 1 event is given up: it failed 4 "
+                                                      "times, the last with HTTP status 503"))
+                                      .Times(shortOutage ? 1 : 2));
+        service.SetFaults({});
+    }
+}
+
 TEST_F(StudioTest, ALongOutageCostsNothingHoweverLongItLasts) {
     // Half an hour of play, a level every ten seconds, while every publish fails, or nothing can be reached.
     const struct {
@@ -683,6 +724,19 @@ TEST_F(StudioTest, ARefusalDuringTheWaitForARetrySendsNothingAtAllUntilConsentCo
     Pass(5);
     Testing::RunUntil(*runtime, [&] { return Requests(kEvents).size() == 2; });
     EXPECT_THAT(MessagesOf(Requests(kEvents).back()), ElementsAre(Contains(Pair("name", "allowed again"))));
+}
+
+TEST_F(StudioTest, ARefusalWhileTheKeyIsReadSendsNoTokenRequest) {
+    Init();  // The publisher reads its key in the background before it asks for a token.
+    SetSendingAllowed(false);
+    for (int i = 0; i < 10; ++i) Pass(1);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    SetSendingAllowed(true);
+    SendGamePlayEvent("allowed again", 1);
+    Pass(5);
+    EXPECT_THAT(Published(kEvents, 1), ElementsAre(Contains(Pair("name", "allowed again"))));
 }
 
 TEST_F(StudioTest, ABacklogMadeWhileNoTokenIsHeldStaysWithinTheBound) {

@@ -116,11 +116,12 @@ Task<> PubSubWrapper::Setup() {
     _isInitializing = true;
     const Promise<> fetched = _tokenFetched = {};
     try {
-        co_await GetAccessToken();
+        // Taken before the key is read, which takes a while: a refusal meanwhile drops the request.
+        co_await GetAccessToken(_waiting.Get());
         // A life shorter than the way of its answer: fetching again at once would only bring another such token.
         if (_isReady && !HasFreshToken()) Fail("GetAccessToken failed : the token ended before it came");
     } catch (const Shell::RequestDropped&) {
-        // Consent was refused while the fetch waited for its turn.
+        // Consent was refused before the fetch could leave.
     } catch (const std::exception& error) {
         Fail(std::string("GetAccessToken failed : ") + error.what());
     }
@@ -129,14 +130,14 @@ Task<> PubSubWrapper::Setup() {
     fetched.Resolve();
 }
 
-Task<> PubSubWrapper::GetAccessToken() {
+Task<> PubSubWrapper::GetAccessToken(Lifetime allowed) {
     const std::string jwt = co_await GetJwt();
     if (jwt.empty()) co_return;
 
     const std::int64_t asked = UnixSeconds();
     const WebForm form{{{"grant_type", "urn:ietf:params:oauth:grant-type:jwt-bearer"}, {"assertion", jwt}}};
     const HttpResponse response = co_await HttpClientManager::Instance().PostAsync(
-        PubSubSettings::Instance().tokenEndpoint, form.Encode(), {}, _waiting.Get());
+        PubSubSettings::Instance().tokenEndpoint, form.Encode(), {}, std::move(allowed));
     RequireSuccess(response);
     const AccessTokenResponse answer = AccessTokenResponse::Read(response.body);
     _accessToken = answer.access_token;
@@ -200,33 +201,40 @@ Task<> PubSubWrapper::SendWaiting() {
     if (_isSending) co_return;
     _isSending = true;
     // The client sends one request after the other, and this hands it one at a time: so a request that is kept
-    // leaves again before any later one. Each stands on its own: one that is refused costs the others nothing.
+    // leaves again before any later one, until it has failed too often. Each stands on its own: one that is refused
+    // costs the others nothing.
     while (!_outbox.empty()) {
         if (!HasFreshToken()) {
             co_await AwaitToken();
             continue;
         }
-        const bool nextGoesFirst =
-            _outbox.size() > 1 && _outbox.front().failures >= kFailuresBeforeTheNext && !_outbox.front().onTrial;
-        const auto place = _outbox.begin() + (nextGoesFirst ? 1 : 0);
+        const auto place = NextToSend();
         Outgoing next = std::move(*place);
         _outbox.erase(place);
         _outboxBytes -= next.body.size();
         const Lifetime taken = _waiting.Get();
         std::string failure;
         const Outcome outcome = co_await PushMessage(next, taken, failure);
-        if (!taken.HasEnded()) Settle(std::move(next), outcome, failure, nextGoesFirst);
+        if (!taken.HasEnded()) Settle(std::move(next), outcome, failure);
     }
     _isSending = false;
 }
 
-void PubSubWrapper::Settle(Outgoing request, Outcome outcome, const std::string& failure, bool wentFirst) {
+std::deque<PubSubWrapper::Outgoing>::iterator PubSubWrapper::NextToSend() {
+    const auto failedOften = [](const Outgoing& request) { return request.failures >= kFailuresBeforeOthers; };
+    if (!failedOften(_outbox.front()) || _outbox.front().onTrial) return _outbox.begin();
+    if (const auto fresher = std::ranges::find_if_not(_outbox, failedOften); fresher != _outbox.end()) return fresher;
+    return std::ranges::min_element(_outbox, {}, &Outgoing::failures);
+}
+
+void PubSubWrapper::Settle(Outgoing request, Outcome outcome, const std::string& failure) {
     switch (outcome) {
         case Outcome::Taken:
-            // The service takes others while the one that this went before keeps failing: it fails on its own, or
-            // else it passes now.
-            if (wentFirst && !_outbox.empty() && _outbox.front().number < request.number)
-                _outbox.front().onTrial = true;
+            // The service takes others: those that this one went past fail on their own.
+            for (Outgoing& passed : _outbox) {
+                if (passed.number > request.number) break;
+                passed.onTrial = true;
+            }
             break;
         case Outcome::Failed:
             if (request.onTrial) {

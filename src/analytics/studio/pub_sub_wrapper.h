@@ -56,10 +56,10 @@ private:
     /// The seconds between a failure and the next fetch. They double with each failure, until a publish succeeds.
     static constexpr double kFirstRetryDelay = 1;
     static constexpr double kLongestRetryDelay = 60;
-    /// A request that has failed this many times in a row lets the next one go first, until that is taken: the
-    /// request is then tried once more, and given up if it fails again, as it fails on its own. While the next one
-    /// fails too, the service is down, and nothing is judged.
-    static constexpr int kFailuresBeforeTheNext = 3;
+    /// A request that has failed this many times in a row lets a later one go first. Once the service takes a later
+    /// one, each that it went past is tried once more, and given up if it fails again: it fails on its own. As long
+    /// as none is taken, the service is down, and nothing is judged.
+    static constexpr int kFailuresBeforeOthers = 3;
 
     /// One request, as it is sent and sent again.
     struct Outgoing {
@@ -82,7 +82,8 @@ private:
     };
 
     Engine::Task<> Setup();
-    Engine::Task<> GetAccessToken();
+    /// The request is dropped when `allowed` has ended by the time it would leave.
+    Engine::Task<> GetAccessToken(Engine::Lifetime allowed);
     /// Empty when the key file is missing.
     Engine::Task<std::string> GetJwt();
     Engine::Task<> LoadKey();
@@ -96,9 +97,11 @@ private:
     Engine::Task<> AwaitToken();
     /// `failure` is set to why it failed, if it did.
     Engine::Task<Outcome> PushMessage(const Outgoing& message, Engine::Lifetime taken, std::string& failure);
-    /// Keeps, drops or gives up a request that came back. `wentFirst`: before the one at the head, which had failed
-    /// too often.
-    void Settle(Outgoing request, Outcome outcome, const std::string& failure, bool wentFirst);
+    /// The head, unless it has failed too often and is not on trial: then the oldest that has failed fewer times,
+    /// or, when none has, the oldest of those that failed least, so that an outage wears all of them alike.
+    std::deque<Outgoing>::iterator NextToSend();
+    /// Keeps, drops or gives up a request that came back, and tells those that wait what its outcome shows.
+    void Settle(Outgoing request, Outcome outcome, const std::string& failure);
     /// Puts a request back in its place among those that wait.
     void Keep(Outgoing request);
     /// A token is held, and it is not yet time to renew it.
