@@ -231,6 +231,24 @@ TEST_F(PreferencesTest, SaveThatWasReadOnlyStoresTheNextWinOnceItCanBeWrittenAga
     EXPECT_EQ(Preferences::GetInt("level"), 5);
 }
 
+TEST_F(PreferencesTest, SaveThatAnEarlierReadOnlyRunLeftUnwritableBesideItStoresAgain) {
+    // A run that could only read the file left the log and its index with the file's mode of then, and once the
+    // file could be written, every write failed.
+    const std::filesystem::path path = dataFolder.Path() / "preferences.db";
+    Preferences::SetInt("level", 4);
+    Restart();
+    const UnwritableSave player(UnwritableSave::Cause::OwnerNotRoot);
+    std::filesystem::permissions(path, static_cast<std::filesystem::perms>(0444));
+    Execute("SELECT count(*) FROM preferences");
+    std::filesystem::permissions(path, static_cast<std::filesystem::perms>(0644));
+    ASSERT_EQ(std::filesystem::status(path.string() + "-shm").permissions(), static_cast<std::filesystem::perms>(0444));
+
+    Preferences::SetInt("level", 5);
+    RunFrames();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 5);
+}
+
 TEST_F(PreferencesTest, DamagedFileThatCannotBeWrittenIsMovedAsideToo) {
     const UnwritableSave player(UnwritableSave::Cause::OwnerNotRoot);
     dataFolder.Write("preferences.db", "this is no database");

@@ -107,6 +107,12 @@ PreferencesFile::PreferencesFile(const fs::path& path) : _database(nullptr, sqli
         ReadOnly(path);  // A damaged file throws here, to be moved aside as one that can be written is.
         throw std::runtime_error(sqlite3_errstr(SQLITE_READONLY));
     }
+    // A run that could only read, before that was asked first, left the log and its index with the file's mode of
+    // then. Made writable like the file, before SQLite opens them, they let this run store what it writes.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code notOurs;  // Or missing. SQLite then says what fails.
+        fs::permissions(path.string() + suffix, fs::perms::owner_write, fs::perm_options::add, notOurs);
+    }
     sqlite3* database = _database.get();
     // With a write-ahead log, NORMAL survives a killed process and yet a commit does not wait for the disk.
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
