@@ -37,10 +37,12 @@ public:
     /// The build names no cloud project, so there is nowhere to publish.
     static bool IsSwitchedOff();
     /// Once the first token fetch has ended, whatever its outcome, what it is asked to publish waits here, within
-    /// the bound, until it can leave. Before, it is best kept by the caller: the first token is on its way.
+    /// the bound, until it can leave. Until then the caller keeps it, so that the studio's client builds the run's
+    /// first set of user properties once the fetch is over, by when the device has told its advertising id.
     static bool IsTaking();
 
-    /// Whether a token is held. If not, asking starts a fetch, unless one is under way or a failure is too recent.
+    /// Whether a token is held. If not, asking starts a fetch, unless one is under way, a failure is too recent or
+    /// consent is refused.
     static bool IsReady();
 
     /// Both return at once. `debugLogs` names the message in the log, or is empty. A flush writes no such lines.
