@@ -57,6 +57,14 @@ protected:
         WaitForLine("userProperty_", "was sent", /*passTime=*/true);
     }
 
+    /// Starts a new run as `Start` does, and gives the number of publishes of events so far, of this run and the
+    /// earlier ones, as the service outlives them.
+    std::size_t StartAgain() {
+        Restart();
+        Start();
+        return Requests(kEvents).size();
+    }
+
     std::vector<ServedRequest> Requests(std::string_view target) const {
         std::vector<ServedRequest> requests = server.Requests();
         std::erase_if(requests, [&](const ServedRequest& request) { return request.target != target; });
@@ -91,6 +99,25 @@ protected:
         EXPECT_THAT(Published(kEvents, number), ElementsAre(Contains(Pair("name", name))));
         Pass(100);
         EXPECT_THAT(Requests(kEvents), SizeIs(number));
+    }
+
+    /// The player goes on, a level every ten seconds, for a minute: "later 0" to "later 5".
+    void PlayOnForAMinute() {
+        for (int i = 0; i < 6; ++i) {
+            SendGamePlayEvent("later " + std::to_string(i), 1);
+            Pass(10);
+        }
+    }
+
+    /// The name of the first event of each publish of events from the one of that number on, counted from 0: of
+    /// those answered with success, or of all.
+    std::vector<std::string> FirstNames(std::size_t from, bool takenOnly) const {
+        std::vector<std::string> names;
+        const std::vector<ServedRequest> requests = Requests(kEvents);
+        for (std::size_t i = from; i < requests.size(); ++i) {
+            if (!takenOnly || requests[i].status == 200) names.push_back(MessagesOf(requests[i]).at(0).at("name"));
+        }
+        return names;
     }
 
     void WaitForLine(const std::string& part, const std::string& end, bool passTime = false) {
@@ -514,9 +541,7 @@ TEST_F(StudioTest, ARequestThatMayYetBeTakenIsSentAgainAsItWasBeforeAnyLaterOne)
                  {"503", Testing::Reply{.status = 503}}};
     for (const auto& [fault, reply] : cases) {
         SCOPED_TRACE(fault);
-        Restart();
-        Start();
-        const std::size_t before = Requests(kEvents).size();
+        const std::size_t before = StartAgain();
         service.SetFaults([&, failed = false](const ServedRequest& request) mutable -> std::optional<Testing::Reply> {
             if (request.target != kEvents || std::exchange(failed, true)) return std::nullopt;
             if (reply) return reply;
@@ -546,9 +571,7 @@ TEST_F(StudioTest, ARefusalDropsWhatFailedAndWasKept) {
     // The publish fails before the refusal, or is on its way as the refusal comes and fails after it.
     for (const bool onItsWay : {false, true}) {
         SCOPED_TRACE(onItsWay ? "on its way" : "failed before");
-        Restart();
-        Start();
-        const std::size_t before = Requests(kEvents).size();
+        const std::size_t before = StartAgain();
         using Manner = Testing::Reply::Manner;
         server.Answer(":publish", {.status = 503, .manner = onItsWay ? Manner::Held : Manner::Whole});
         SendGamePlayEvent("kept", 1);
@@ -575,9 +598,7 @@ TEST_F(StudioTest, ARequestThatNeverPassesIsGivenUpOnceLaterOnesAreTakenAndCosts
                  {"an answer cut off", {.manner = Testing::Reply::Manner::CutOff}}};
     for (const auto& [fault, reply] : cases) {
         SCOPED_TRACE(fault);
-        Restart();
-        Start();
-        const std::size_t before = Requests(kEvents).size();
+        const std::size_t before = StartAgain();
         service.SetFaults([&](const ServedRequest& request) -> std::optional<Testing::Reply> {
             if (request.target != kEvents || request.body.find(R"("name":"doomed")") == std::string::npos) {
                 return std::nullopt;
@@ -586,27 +607,15 @@ TEST_F(StudioTest, ARequestThatNeverPassesIsGivenUpOnceLaterOnesAreTakenAndCosts
         });
         SendGamePlayEvent("doomed", 1);
         Pass(5);
-        // The player goes on, a level every ten seconds, for a minute.
-        for (int i = 0; i < 6; ++i) {
-            SendGamePlayEvent("later " + std::to_string(i), 1);
-            Pass(10);
-        }
+        PlayOnForAMinute();
         Testing::RunUntil(*runtime, [&] { return Requests(kEvents).size() >= before + 4 + 6; });
         Pass(10 * 60);
 
-        std::vector<std::string> taken;
-        int doomedAttempts = 0;
-        const std::vector<ServedRequest> requests = Requests(kEvents);
-        for (std::size_t i = before; i < requests.size(); ++i) {
-            const std::string name = MessagesOf(requests[i]).at(0).at("name");
-            if (name == "doomed") {
-                ++doomedAttempts;
-            } else if (requests[i].status == 200) {
-                taken.push_back(name);
-            }
-        }
         // Three times in its turn, and once more after the next one was taken.
-        EXPECT_EQ(doomedAttempts, 4);
+        EXPECT_EQ(std::ranges::count(FirstNames(before, false), "doomed"), 4);
+        // An answer cut off may bear a status of success.
+        std::vector<std::string> taken = FirstNames(before, true);
+        std::erase(taken, "doomed");
         EXPECT_THAT(taken, ElementsAre("later 0", "later 1", "later 2", "later 3", "later 4", "later 5"));
         const std::vector<std::string> errors = TakeErrors();
         EXPECT_THAT(errors, Contains(StartsWith("PubSubWrapper: a request of 1 event is given up: it failed 4 times, "
@@ -622,9 +631,7 @@ TEST_F(StudioTest, RequestsThatFailOneAfterTheOtherCostNoLaterOne) {
     // which never passes.
     for (const bool shortOutage : {false, true}) {
         SCOPED_TRACE(shortOutage ? "a short outage, then one that never passes" : "two that never pass");
-        Restart();
-        Start();
-        const std::size_t before = Requests(kEvents).size();
+        const std::size_t before = StartAgain();
         std::atomic<int> outage = shortOutage ? 3 : 0;
         service.SetFaults([&](const ServedRequest& request) -> std::optional<Testing::Reply> {
             if (request.target != kEvents) return std::nullopt;
@@ -637,20 +644,12 @@ TEST_F(StudioTest, RequestsThatFailOneAfterTheOtherCostNoLaterOne) {
         Pass(5);
         SendGamePlayEvent("doomed", 1);
         Pass(5);
-        for (int i = 0; i < 6; ++i) {
-            SendGamePlayEvent("later " + std::to_string(i), 1);
-            Pass(10);
-        }
+        PlayOnForAMinute();
         for (int i = 0; i < 5 * 60; ++i) Pass(1);
 
-        std::vector<std::string> taken;
-        const std::vector<ServedRequest> requests = Requests(kEvents);
-        for (std::size_t i = before; i < requests.size(); ++i) {
-            if (requests[i].status == 200) taken.push_back(MessagesOf(requests[i]).at(0).at("name"));
-        }
         std::vector<std::string> expected = {"later 0", "first", "later 1", "later 2", "later 3", "later 4", "later 5"};
         if (!shortOutage) expected.erase(expected.begin() + 1);
-        EXPECT_EQ(taken, expected);
+        EXPECT_EQ(FirstNames(before, true), expected);
         EXPECT_THAT(TakeErrors(), Contains(StartsWith("PubSubWrapper: a request of 1 event is given up: it failed 4 "
                                                       "times, the last with HTTP status 503"))
                                       .Times(shortOutage ? 1 : 2));
@@ -668,9 +667,7 @@ TEST_F(StudioTest, ALongOutageCostsNothingHoweverLongItLasts) {
                  {"nothing answers whole", true, {.manner = Testing::Reply::Manner::CutOff}}};
     for (const auto& [outage, tokensToo, reply] : cases) {
         SCOPED_TRACE(outage);
-        Restart();
-        Start();
-        const std::size_t before = Requests(kEvents).size();
+        const std::size_t before = StartAgain();
         // An answer cut off may have a status of success, so what was taken is counted from the end of the outage.
         std::atomic<std::size_t> failedPublishes = 0;
         service.SetFaults([&](const ServedRequest& request) -> std::optional<Testing::Reply> {

@@ -46,9 +46,7 @@ void WriteStoredShots(const ShotsByLevel& levels, const std::filesystem::path& f
         for (const StoredShot& shot : shots) items.push_back(ToJson(shot));
         lines.push_back(fmt::format("  {}: [{}]", nlohmann::json(level).dump(), fmt::join(items, ", ")));
     }
-    if (!Engine::Files::Replace(file, fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")))) {
-        throw std::runtime_error("Cannot write " + file.string());
-    }
+    Engine::Files::Replace(file, fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n")));
 }
 
 }  // namespace Holmira

@@ -1,5 +1,7 @@
 #include "engine/net/bundle_cache.h"
 
+#include <system_error>
+
 #include "engine/content/content_node.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -34,7 +36,11 @@ Promise<std::shared_ptr<AssetBundle>> LoadOrDownload(std::string url, int versio
 
     const std::string text = co_await Http::Fetch({url});
     const auto bundle = std::make_shared<AssetBundle>(text, name);
-    if (!Files::Replace(file, text)) Log::Warning("The bundle " + name + " could not be cached");
+    try {
+        Files::Replace(file, text);
+    } catch (const std::system_error& error) {
+        Log::Warning("The bundle " + name + " could not be cached: " + error.what());
+    }
     co_return bundle;
 }
 
