@@ -167,10 +167,12 @@ TEST_F(StudioAnalyticsTest, ARequestThatThePathAlwaysRefusesCostsOnlyItsOwnEvent
     std::erase_if(counts, [&](const auto& count) { return ids.contains(count.first); });
     EXPECT_THAT(counts, SizeIs(Gt(300u)));
     EXPECT_THAT(counts, Each(Pair(_, 1)));
-    const std::string givenUp = fmt::format(
-        "PubSubWrapper: a request of {} event{} is given up: it failed 4 times, the "
-        "last with HTTP status 503, while the service took a later one",
-        ids.size(), ids.size() == 1 ? "" : "s");
+    // It fails more than three times when no later request waits yet at its third failure.
+    const auto givenUp =
+        MatchesRegex(fmt::format("PubSubWrapper: a request of {} events is given up: it failed [4-9] "
+                                 "times, the last with HTTP status 503, while the service took a "
+                                 "later one",
+                                 ids.size()));
     EXPECT_THAT(TakeErrors(),
                 AllOf(Contains(givenUp).Times(1), Each(AnyOf(givenUp, "PushMessage failed : HTTP status 503"))));
 }
