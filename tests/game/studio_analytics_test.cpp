@@ -169,7 +169,7 @@ TEST_F(StudioAnalyticsTest, ARequestThatThePathAlwaysRefusesCostsOnlyItsOwnEvent
     EXPECT_THAT(counts, Each(Pair(_, 1)));
     // It fails more than three times when no later request waits yet at its third failure.
     const auto givenUp =
-        MatchesRegex(fmt::format("PubSubWrapper: a request of {} events is given up: it failed [4-9] "
+        MatchesRegex(fmt::format("PubSubWrapper: a request of {} events? is given up: it failed [4-9] "
                                  "times, the last with HTTP status 503, while the service took a "
                                  "later one",
                                  ids.size()));
