@@ -9,7 +9,8 @@ namespace Dravix::Analytics {
 void IAnalyticsProvider::Init(std::shared_ptr<AnalyticsConfigTemplate> config) {
     if (!config) return WarningAboutNullConfig();
     _configuration = std::move(config);
-    if (Start()) FlushInitCallBacks();
+    _hasStarted = Start();
+    if (_hasStarted) FlushInitCallBacks();
 }
 
 void IAnalyticsProvider::RegisterInitializationCallBack(std::function<void()> action) {

@@ -28,6 +28,8 @@ public:
     virtual bool IsReady() const = 0;
     /// True when the build has left it out on purpose: nothing then waits for it.
     virtual bool IsSwitchedOff() const { return false; }
+    /// Whether its last `Init` started it. False before any, and after one whose settings did not let it start.
+    bool HasStarted() const { return _hasStarted; }
 
     /// With no entry it warns, and the provider stays as it was. Throws for an entry of the wrong kind.
     void Init(std::shared_ptr<AnalyticsConfigTemplate> config);
@@ -60,6 +62,7 @@ private:
 
     std::shared_ptr<AnalyticsConfigTemplate> _configuration;
     std::vector<std::function<void()>> _initCallBacks;
+    bool _hasStarted = false;
 };
 
 }  // namespace Dravix::Analytics

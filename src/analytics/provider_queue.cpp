@@ -10,7 +10,7 @@ constexpr double kPollSeconds = 0.05;
 }  // namespace
 
 void ProviderQueue::Push(Call call) {
-    if (_provider->IsSwitchedOff()) return;
+    if (_provider->IsSwitchedOff() || (!_provider->HasStarted() && !_provider->IsReady())) return;
     _waiting.push_back(std::move(call));
     DeliverWhileReady();
     if (!_waiting.empty() && !_isPolling) Poll();

@@ -11,6 +11,10 @@ namespace Dravix::Analytics {
 
 /// A provider, and the calls that wait in order until it is ready. One poll serves them all, so that waiting costs
 /// the same however long the device stays offline. Once a call has had to wait, it must last for the run.
+///
+/// Calls come only once the center has started its providers, and only a provider that has started is waited for.
+/// One that has not (its settings did not let it start, or it has no entry) never will in this run: unless it is
+/// ready without a start, what it is given is dropped.
 class ProviderQueue {
 public:
     using Call = std::function<void(IAnalyticsProvider&)>;

@@ -129,6 +129,28 @@ TEST_F(CenterTest, OnePollServesAllThatWaits) {
     EXPECT_EQ(Seen().events.size(), 1000u);
 }
 
+TEST_F(CenterTest, NothingWaitsForAProviderThatDidNotStart) {
+    // Its start fails, or no settings entry bears its name.
+    for (const char* entry : {"{RecorderConfig: {}}", "{RecorderConfig: {name: Renamed}}"}) {
+        Restart();
+        WriteContent("resources/Analytics/AnalyticsConfig.yaml",
+                     std::string("AnalyticsProviderConfig: {configurations: [") + entry + "]}");
+        Seen().starts = false;
+        Seen().ready = false;
+        Init();
+        SendEvent("shot", {"Recorder"}, 1);
+        SetUserProperty("age", 30, {"Recorder"});
+        Seen().readinessChecks = 0;
+        RunSeconds(1);
+        EXPECT_EQ(Seen().readinessChecks, 0) << entry;
+
+        Seen().ready = true;
+        RunSeconds(1);
+        EXPECT_THAT(Seen().EventNames(), IsEmpty()) << entry;
+        EXPECT_TRUE(Seen().properties.empty()) << entry;
+    }
+}
+
 TEST_F(CenterTest, AnEventIsOneOccurrenceWithOneIdForAllWhoHearIt) {
     Engine::Register<TelvantiRecorder<1>, TelvantiRecorder<2>>();
     Init();

@@ -22,6 +22,7 @@ public:
 
     struct Record {
         bool ready = true;
+        bool starts = true;  ///< What its start answers.
         int readinessChecks = 0;
         std::vector<Event> events;
         std::vector<Dravix::Analytics::Transaction> transactions;
@@ -69,7 +70,7 @@ private:
         RecorderConfig() : AnalyticsConfigTemplate("Recorder") { _useForGamePlay = true; }
     };
 
-    bool Start() override { return true; }
+    bool Start() override { return Seen().starts; }
 };
 
 }  // namespace Testing

@@ -129,3 +129,11 @@ void JsonReader::Record(Reflected record) const {
 }
 
 }  // namespace Engine::Detail
+
+namespace Engine::JsonSerializer {
+
+bool IsJson(std::string_view text) {
+    return nlohmann::json::accept(text);
+}
+
+}  // namespace Engine::JsonSerializer

@@ -143,5 +143,8 @@ T Deserialize(std::string_view text) {
     return value;
 }
 
+/// Whether the text is one JSON value, by the standard's grammar. It may be a bare value, such as `true`.
+bool IsJson(std::string_view text);
+
 }  // namespace JsonSerializer
 }  // namespace Engine

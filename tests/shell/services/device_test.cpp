@@ -151,6 +151,28 @@ TEST_F(OnlineLoggerTest, RunIsKeptUntilALaterStartUploadsIt) {
                                  R"("logType":"warning","stackTrace":"unavailable","env":"prod"}])")));
 }
 
+TEST_F(OnlineLoggerTest, OnlyAnAnswerOfJsonOrNothingCountsAsSent) {
+    Testing::LoopbackServer server;
+    server.Answer("/api/public/logs/save", {"<html><style>body{margin:0}</style>Sign in to this network</html>"});
+    StartStaffRun(server.Url());
+    Log::Info("a line");
+    const std::string key = OnlineLogger::Instance().GetCurrentLogsKey();
+
+    StartStaffRun(server.Url());
+    EXPECT_FALSE(AwaitUpload());
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(MatchesRegex("\\[Online Logger\\] Failed to send log with id 1748779200000 to "
+                                         ".*/api/public/logs/save : The answer is not JSON")));
+    ASSERT_TRUE(DataCache::HasDataKey(key));
+    DataCache::RemoveOne(OnlineLogger::Instance().GetCurrentLogsKey());
+
+    server.Answer("/api/public/logs/save", {R"("saved")"});
+    StartStaffRun(server.Url());
+    EXPECT_TRUE(AwaitUpload());
+    EXPECT_FALSE(DataCache::HasDataKey(key));
+    EXPECT_THAT(server.Requests(), SizeIs(2));
+}
+
 TEST_F(OnlineLoggerTest, KeepsSessionsWithErrorsAndTheNewestTenOthers) {
     for (int run = 0; run < 14; ++run) {
         StartStaffRun();

@@ -61,6 +61,9 @@ TEST_F(WebTest, ASpriteBecomesThePngOfItsOwnRegion) {
 
 TEST_F(WebTest, ErrorStatusesAndGarbageReject) {
     server.Answer("/garbage", {"<html>Sign in to this network</html>"});
+    // A network's sign-in page, whose style sheet the tree alone would read as an object.
+    server.Answer("/portal", {"<html><style>body{margin:0}</style><a href=\"/login\">Sign in</a></html>"});
+    server.Answer("/scalar", {"true"});
     server.Answer("/empty", {""});
     server.Answer("/list", {"[1]"});
     server.Answer("/gone", {R"({"reason": "gone"})", 404});
@@ -68,12 +71,15 @@ TEST_F(WebTest, ErrorStatusesAndGarbageReject) {
     EXPECT_EQ(AwaitFailure(*runtime, PostRequest(server.Url("/gone"))), "HTTP status 404");
     EXPECT_EQ(Await(*runtime, GetRequest(server.Url("/gone")))["reason"].Value(), "gone");
     EXPECT_EQ(AwaitFailure(*runtime, GetRequest(kRefusingUrl)), "Cannot connect to destination host");
-    EXPECT_THROW(Await(*runtime, GetRequest(server.Url("/garbage"))), JSONParseError);
-    EXPECT_THROW(Await(*runtime, PostRequest(server.Url("/garbage"))), JSONParseError);
+    for (const char* path : {"/garbage", "/portal"}) {
+        EXPECT_THROW(Await(*runtime, GetRequest(server.Url(path))), JSONParseError) << path;
+        EXPECT_THROW(Await(*runtime, PostRequest(server.Url(path))), JSONParseError) << path;
+    }
     EXPECT_EQ(AwaitFailure(*runtime, DownloadJSON(server.Url("/garbage"))),
               "Can't parse content at url : " + server.Url("/garbage"));
 
     EXPECT_TRUE(Await(*runtime, PostRequest(server.Url("/empty"))) == nullptr);
+    EXPECT_TRUE(Await(*runtime, PostRequest(server.Url("/scalar"))) == nullptr);
     EXPECT_TRUE(Await(*runtime, DownloadJSON(server.Url("/list"))) == nullptr);
     EXPECT_EQ(Await(*runtime, GetRequest(server.Url("/list"))).ToString(), "[1]");
 }

@@ -41,7 +41,9 @@ public:
     /// None when no such session is stored.
     static JSONObject TryGetSavedLogsSession(SessionId id);
     static JSONObject FormatLogsRequest(const JSONArray& savedLogs) { return {{"logs", savedLogs}}; }
-    /// One upload. The stored session goes if it succeeds, and stays for the next start if not.
+    /// One upload. The stored session goes if it succeeds, and stays for the next start if not. The service must
+    /// answer with a 2xx status and JSON or nothing: any other body, such as a network's sign-in page, fails the
+    /// upload, so the session is posted again at every start.
     Engine::Task<> SendLogsRequest(JSONObject savedLogs, SessionId id);
     static void RemoveFromIdStore(SessionId id);
 

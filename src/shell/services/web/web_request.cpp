@@ -2,6 +2,7 @@
 
 #include "engine/net/http.h"
 #include "engine/net/web_form.h"
+#include "engine/reflect/json_serializer.h"
 #include "shell/core/log/shell_log.h"
 #include "shell/core/text/ascii.h"
 #include "shell/services/web/secrets.h"
@@ -19,10 +20,12 @@ WebForm FormOf(const JSONObject& members) {
     return form;
 }
 
+/// The tree alone reads much that is not JSON: the sign-in page that a network shows in place of the answer would
+/// pass for an object, through the braces of its style sheet.
 JSONNode ParseAnswer(const std::string& text) {
-    JSONNode answer = JSON::Parse(text);
-    if (answer == nullptr && !Trimmed(text).empty()) throw JSONParseError("The answer is not JSON");
-    return answer;
+    if (Trimmed(text).empty()) return {};
+    if (!Engine::JsonSerializer::IsJson(text)) throw JSONParseError("The answer is not JSON");
+    return JSON::Parse(text);
 }
 
 }  // namespace

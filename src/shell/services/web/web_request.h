@@ -8,7 +8,8 @@
 #include "shell/services/web/form_file.h"
 
 /// Web requests as promises. A network failure or an HTTP error status rejects with an `Engine::HttpError`, and an
-/// answer that should be JSON and is not with a `JSONParseError`; an empty answer reads as none. Nothing is retried.
+/// answer that should be JSON and is not strict JSON with a `JSONParseError`. An empty answer, or one that holds no
+/// object or array (such as `true`), reads as none. Nothing is retried.
 namespace Dravix::Shell::WebRequest {
 
 inline constexpr int kDefaultTimeout = 5000;  ///< Seconds.
