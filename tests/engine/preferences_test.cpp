@@ -4,13 +4,23 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <limits>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/app.h"
 #include "engine/core/per_run.h"
@@ -27,6 +37,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
+using testing::StartsWith;
 
 class PreferencesTest : public Testing::EngineTest {
 protected:
@@ -46,6 +57,16 @@ protected:
             names.insert(entry.path().filename().string());
         }
         return names;
+    }
+
+    /// A run that stores the level and is killed, and so leaves its write in the log beside the file.
+    static void StoreAndGetKilled(int level) {
+        const auto storeAndDie = [level] {
+            Preferences::SetInt("level", level);
+            Preferences::Flush();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
     }
 
     std::string FirstLineOf(const char* name) const {
@@ -159,11 +180,13 @@ TEST_F(PreferencesTest, WriteThatFailedIsStoredWithTheNextOne) {
 }
 
 /// Makes SQLite meet a save that it cannot write, until it goes: as in a read-only folder, every open for writing is
-/// refused, or as on a full disk, every write fails. SQLite's own handling of it runs unchanged. With `OwnerNotRoot`,
-/// SQLite meets file modes as a player who is not root does, while the tests run as root, whom modes do not stop.
+/// refused, or as on a full disk, every write fails. On a full disk of small blocks, the writes that make the log's
+/// index pass, but its pages have no block behind them: a store into one would be a SIGBUS. SQLite's own handling of
+/// it runs unchanged. With `OwnerNotRoot`, SQLite meets file modes as a player who is not root does, while the tests
+/// run as root, whom modes do not stop.
 class UnwritableSave {
 public:
-    enum class Cause { ReadOnly, FullDisk, OwnerNotRoot };
+    enum class Cause { ReadOnly, FullDisk, FullDiskOfSmallBlocks, OwnerNotRoot };
 
     explicit UnwritableSave(Cause cause) {
         if (cause == Cause::ReadOnly) {
@@ -171,6 +194,8 @@ public:
             Replace("unlink", &Fail<EACCES, int, const char*>);
         } else if (cause == Cause::OwnerNotRoot) {
             Replace("open", &OpenAsOwner);
+        } else if (cause == Cause::FullDiskOfSmallBlocks) {
+            Replace("mmap", &MapWithNoBlocks);
         } else {
             Replace("write", &Fail<ENOSPC, ssize_t, int, const void*, size_t>);
             Replace("pwrite", &Fail<ENOSPC, ssize_t, int, const void*, size_t, off_t>);
@@ -202,6 +227,15 @@ private:
         const bool forWriting = (flags & O_ACCMODE) != O_RDONLY;
         if (forWriting && stat(path, &status) == 0 && (status.st_mode & S_IWUSR) == 0) return Fail<EACCES, int>();
         return open(path, flags, mode);
+    }
+
+    /// Memory of a file whose end comes before the mapping's start, as a hole on a full disk: the kernel has no page
+    /// to give for it.
+    static void* MapWithNoBlocks(void* address, size_t bytes, int protection, int flags, int /*file*/, off_t /*at*/) {
+        const int empty = memfd_create("no blocks", 0);
+        void* memory = mmap(address, bytes, protection, flags, empty, 0);
+        close(empty);
+        return memory;
     }
 
     template <typename Function>
@@ -284,14 +318,7 @@ TEST_P(UnwritableSaveTest, RunGoesOnFromWhatItHoldsAndSavesNothing) {
     Preferences::SetInt("level", 4);
     Preferences::SetString("skin", "gold");
     Restart();
-    if (GetParam().afterAKill) {
-        const auto writeAndDie = [] {
-            Preferences::SetInt("level", 5);
-            Preferences::Flush();
-            std::raise(SIGKILL);
-        };
-        EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
-    }
+    if (GetParam().afterAKill) StoreAndGetKilled(5);
     if (GetParam().withoutIndex) std::filesystem::remove(dataFolder.Path() / "preferences.db-shm");
     const int level = GetParam().afterAKill ? 5 : 4;
     const int shown = GetParam().withoutIndex ? 4 : level;  // Without its index, the log is not read.
@@ -313,13 +340,116 @@ TEST_P(UnwritableSaveTest, RunGoesOnFromWhatItHoldsAndSavesNothing) {
     EXPECT_EQ(Preferences::GetString("skin"), "gold");
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, UnwritableSaveTest,
-                         testing::Values(Unwritable{"ReadOnlyFolder", UnwritableSave::Cause::ReadOnly, false},
-                                         Unwritable{"ReadOnlyFolderAfterAKill", UnwritableSave::Cause::ReadOnly, true},
-                                         Unwritable{"ReadOnlyFolderWithoutIndex", UnwritableSave::Cause::ReadOnly, true,
-                                                    true},
-                                         Unwritable{"FullDisk", UnwritableSave::Cause::FullDisk, false},
-                                         Unwritable{"FullDiskAfterAKill", UnwritableSave::Cause::FullDisk, true}),
-                         [](const testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, UnwritableSaveTest,
+    testing::Values(Unwritable{"ReadOnlyFolder", UnwritableSave::Cause::ReadOnly, false},
+                    Unwritable{"ReadOnlyFolderAfterAKill", UnwritableSave::Cause::ReadOnly, true},
+                    Unwritable{"ReadOnlyFolderWithoutIndex", UnwritableSave::Cause::ReadOnly, true, true},
+                    Unwritable{"FullDisk", UnwritableSave::Cause::FullDisk, false},
+                    Unwritable{"FullDiskAfterAKill", UnwritableSave::Cause::FullDisk, true},
+                    Unwritable{"FullDiskOfSmallBlocks", UnwritableSave::Cause::FullDiskOfSmallBlocks, false},
+                    Unwritable{"FullDiskOfSmallBlocksAfterAKill", UnwritableSave::Cause::FullDiskOfSmallBlocks, true}),
+    [](const testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.name); });
+
+/// Runs a program and waits for it: true when it ends with 0.
+bool Run(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
+           waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// A volume of 1 KiB blocks, as `mkfs.ext4` makes on a disk of less than 512 MiB, mounted on a folder while this
+/// lives.
+class SmallBlockVolume {
+public:
+    SmallBlockVolume() = default;
+    SmallBlockVolume(const SmallBlockVolume&) = delete;
+    SmallBlockVolume& operator=(const SmallBlockVolume&) = delete;
+
+    /// The volume is detached even while in use, and its loop device is freed once it is no longer.
+    ~SmallBlockVolume() {
+        if (_folder) umount2(_folder->c_str(), MNT_DETACH);
+    }
+
+    /// Why it could not be mounted on the folder, or nothing once it is.
+    std::optional<std::string> Mount(const std::filesystem::path& folder) {
+        if (geteuid() != 0) return "only root may mount a volume";
+        const std::filesystem::path image = _imageFolder.Path() / "volume.img";
+        std::ofstream(image).close();
+        std::filesystem::resize_file(image, std::uintmax_t{8} << 20);
+        if (!Run({"mkfs.ext4", "-q", "-b", "1024", image.string()})) return "mkfs.ext4 could not make a volume";
+        if (!Run({"mount", "-o", "loop", image.string(), folder.string()})) {
+            return "this machine does not let root mount a loop device";
+        }
+        _folder = folder;
+        return std::nullopt;
+    }
+
+    /// Fills the volume but for that many bytes, which only root may then use.
+    void LeaveFree(off_t bytes) const {
+        const int file = open((*_folder / kFilling).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(file, 0);
+        const std::vector<char> block(1024);
+        off_t size = 0;
+        for (ssize_t written = 0; (written = write(file, block.data(), block.size())) > 0;) size += written;
+        fsync(file);
+        EXPECT_EQ(ftruncate(file, std::max<off_t>(size - bytes, 0)), 0);
+        fsync(file);
+        close(file);
+    }
+
+    void Empty() const { std::filesystem::remove(*_folder / kFilling); }
+
+private:
+    static constexpr const char* kFilling = "filling";
+
+    Testing::TemporaryFolder _imageFolder;
+    std::optional<std::filesystem::path> _folder;
+};
+
+class SmallBlockDiskTest : public PreferencesTest, public testing::WithParamInterface<bool> {
+protected:
+    SmallBlockVolume volume;  ///< On the data folder, and detached once the run has closed the save.
+};
+
+TEST_P(SmallBlockDiskTest, FullDiskShowsTheSaveAndLosesNothing) {
+    if (const std::optional<std::string> why = volume.Mount(dataFolder.Path())) GTEST_SKIP() << *why;
+    const bool afterAKill = GetParam();
+    Preferences::SetInt("level", 4);
+    Restart();
+    if (afterAKill) {
+        StoreAndGetKilled(5);
+        // The next start empties the index that the killed run left, which frees its blocks. Emptied now, they are
+        // not counted in the room that is left.
+        std::filesystem::resize_file(dataFolder.Path() / "preferences.db-shm", 0);
+    }
+    const int level = afterAKill ? 5 : 4;
+    // Room for the bytes that grow the index and for the log, but not for all the blocks of the index.
+    volume.LeaveFree(30 << 10);
+    // What a player would see, told at the end of the run: a SIGBUS ends it before.
+    const auto startOnTheFullDisk = [&] {
+        std::cerr << "level " << Preferences::GetInt("level") << "\n";
+        Preferences::SetString("history", std::string(6000, 'x'));  // More than a page.
+        RunFrames(2);
+        for (const std::string& line : TakeErrors()) std::cerr << line << "\n";
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(startOnTheFullDisk(), testing::ExitedWithCode(0),
+                AllOf(StartsWith(fmt::format("level {}\n", level)), HasSubstr("disk is full")));
+    volume.Empty();
+    EXPECT_EQ(Preferences::GetInt("level"), level);
+    Preferences::SetInt("level", 6);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SmallBlockDiskTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AfterAKill" : "AfterAQuit";
+                         });
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/storage/backed_index_vfs.h"
+
 namespace Engine {
 namespace {
 
@@ -89,7 +91,8 @@ private:
 
 PreferencesFile::Database PreferencesFile::Open(const std::string& name, int flags) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    // On a full disk, the log's index would otherwise end the process instead of failing.
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, BackedIndexVfs());
     Database connection(database, sqlite3_close);
     if (result != SQLITE_OK) ThrowLastError(database);
     sqlite3_busy_timeout(database, kBusyMilliseconds);
