@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <random>
 #include <set>
 
 #include <fmt/core.h>
@@ -81,6 +82,20 @@ protected:
         return MessagesOf(Requests(target)[number - 1]);
     }
 
+    /// Waits for the message of that number, counted from 1, over all requests to `target`: what waits for one topic
+    /// leaves joined.
+    Attributes PublishedMessage(const char* target, std::size_t number) {
+        std::vector<Attributes> messages;
+        Testing::RunUntil(*runtime, [&] {
+            messages.clear();
+            for (const ServedRequest& request : Requests(target)) {
+                for (Attributes& message : MessagesOf(request)) messages.push_back(std::move(message));
+            }
+            return messages.size() >= number;
+        });
+        return messages[number - 1];
+    }
+
     /// Sends an event, and gives its message once the batch has been answered.
     Attributes Publish(const std::string& name, EventParameters parameters = {}) {
         SendGamePlayEvent(name, 1, parameters);
@@ -101,23 +116,99 @@ protected:
         EXPECT_THAT(Requests(kEvents), SizeIs(number));
     }
 
-    /// The player goes on, a level every ten seconds, for a minute: "later 0" to "later 5".
-    void PlayOnForAMinute() {
-        for (int i = 0; i < 6; ++i) {
-            SendGamePlayEvent("later " + std::to_string(i), 1);
-            Pass(10);
+    /// Answers `reply` to each publish of events for which `fails` holds, and lets the service judge the others. What
+    /// it answers so never counts as taken, even where the reply bears a status of success. With no `fails`, the
+    /// service judges all.
+    void FailPublishes(std::function<bool(const ServedRequest&)> fails, Testing::Reply reply = {.status = 503}) {
+        service.SetFaults([this, fails = std::move(fails), reply](const ServedRequest& request) {
+            std::optional<Testing::Reply> answer;
+            if (request.target != kEvents) return answer;
+            if (fails && fails(request)) answer = reply;
+            const std::scoped_lock lock(faultsMutex);
+            faulted.push_back(answer.has_value());
+            return answer;
+        });
+    }
+
+    static bool Carries(const ServedRequest& request, const std::string& event) {
+        return request.body.find(R"("name":")" + event + '"') != std::string::npos;
+    }
+
+    /// The player goes on, a level every ten seconds, each ending with the event "level <i>", or with `events` of
+    /// them: "level <i> <k>". `atLevel` may change the service as a level begins. What the service takes is noted.
+    void PlayLevels(int first, int count, const std::function<void(int)>& atLevel = {}, int events = 1) {
+        for (int level = first; level < first + count; ++level) {
+            if (atLevel) atLevel(level);
+            for (int k = 0; k < events; ++k) {
+                const std::string name =
+                    events == 1 ? fmt::format("level {}", level) : fmt::format("level {} {}", level, k);
+                madeAt[name] = UnixSeconds();
+                SendGamePlayEvent(name, 1);
+            }
+            WaitNoting(10);
         }
     }
 
-    /// The name of the first event of each publish of events from the one of that number on, counted from 0: of
-    /// those answered with success, or of all.
-    std::vector<std::string> FirstNames(std::size_t from, bool takenOnly) const {
-        std::vector<std::string> names;
-        const std::vector<ServedRequest> requests = Requests(kEvents);
-        for (std::size_t i = from; i < requests.size(); ++i) {
-            if (!takenOnly || requests[i].status == 200) names.push_back(MessagesOf(requests[i]).at(0).at("name"));
+    void WaitNoting(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Pass(1);
+            NoteTaken();
         }
-        return names;
+    }
+
+    /// What the service took of each event, from the events' request `watchedFrom` on, counted from 0.
+    struct Taking {
+        int times = 0;
+        std::int64_t wait = 0;  ///< In seconds, from its level to its first taking.
+    };
+
+    void NoteTaken() {
+        const std::vector<ServedRequest> requests = Requests(kEvents);
+        const std::scoped_lock lock(faultsMutex);
+        for (; watchedFrom < requests.size() && watchedFrom - faultsFrom < faulted.size(); ++watchedFrom) {
+            if (faulted[watchedFrom - faultsFrom] || requests[watchedFrom].status != 200) continue;
+            for (const Attributes& message : MessagesOf(requests[watchedFrom])) {
+                Taking& taking = taken[message.at("name")];
+                if (taking.times++ == 0) taking.wait = UnixSeconds() - madeAt[message.at("name")];
+            }
+        }
+    }
+
+    /// Starts watching what the service takes from now on, while nothing is on its way. The service judges every
+    /// request until `FailPublishes` says otherwise.
+    void Watch() {
+        const std::size_t seen = Requests(kEvents).size();
+        {
+            const std::scoped_lock lock(faultsMutex);
+            watchedFrom = faultsFrom = seen;
+            faulted.clear();
+        }
+        taken.clear();
+        madeAt.clear();
+        FailPublishes({});
+    }
+
+    /// Every event played was taken once, and none waited longer than that.
+    void ExpectAllTakenOnce(std::int64_t longestWait, const std::set<std::string>& except = {}) {
+        for (const auto& [name, made] : madeAt) {
+            if (except.contains(name)) continue;
+            EXPECT_EQ(taken[name].times, 1) << name;
+            EXPECT_LE(taken[name].wait, longestWait) << name;
+        }
+    }
+
+    /// The lines that gave up a request, and the events that they name.
+    static std::pair<std::vector<std::string>, int> GivenUp(const std::vector<std::string>& errors) {
+        std::pair<std::vector<std::string>, int> givenUp;
+        for (const std::string& error : errors) {
+            int events = 0;
+            if (error.find("is given up") == std::string::npos) continue;
+            givenUp.first.push_back(error);
+            if (std::sscanf(error.c_str(), "PubSubWrapper: a request of %d event", &events) == 1) {
+                givenUp.second += events;
+            }
+        }
+        return givenUp;
     }
 
     void WaitForLine(const std::string& part, const std::string& end, bool passTime = false) {
@@ -157,6 +248,13 @@ protected:
 
     StudioService service;
     Testing::LoopbackServer& server = service.server;
+
+    std::mutex faultsMutex;     ///< Guards `faulted`, which the server's thread fills.
+    std::vector<bool> faulted;  ///< For each publish of events since `faultsFrom`: answered by `FailPublishes`.
+    std::size_t faultsFrom = 0;
+    std::size_t watchedFrom = 0;
+    std::map<std::string, Taking> taken;
+    std::map<std::string, std::int64_t> madeAt;  ///< In seconds since 1970.
     const StudioService::Writer writer = [this](std::string_view path, std::string_view text) {
         WriteContent(path, text);
     };
@@ -292,7 +390,7 @@ TEST_F(StudioTest, ABatchThatWaitedForATokenLeavesBeforeOneMadeOnceTheTokenHasCo
         runtime->SetFocus(true);
         return Requests(kEvents).size() >= 2;
     });
-    EXPECT_THAT(MessagesOf(Requests(kEvents).at(0)), ElementsAre(Contains(Pair("name", "waited"))));
+    EXPECT_EQ(MessagesOf(Requests(kEvents).at(0)).at(0).at("name"), "waited");
 }
 
 TEST_F(StudioTest, TheTimerOfABatchThatLeftEarlyPublishesNoLaterOne) {
@@ -356,9 +454,12 @@ TEST_F(StudioTest, RenewsTheTokenAfterFiftyMinutes) {
     Pass(1);
     SetUserProperty("first", 1, {"GoogleTelvanti"});
     SetUserProperty("second", 2, {"GoogleTelvanti"});
-    Published(kProperties, 3);
+    EXPECT_THAT(PublishedMessage(kProperties, 3), Contains(Pair("second", "2")));
     EXPECT_THAT(Requests(kToken), SizeIs(2));
-    for (const int i : {1, 2}) EXPECT_EQ(Requests(kProperties)[i].headers.at("Authorization"), "Bearer secret-two");
+    const std::vector<ServedRequest> requests = Requests(kProperties);
+    for (std::size_t i = 1; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i].headers.at("Authorization"), "Bearer secret-two");
+    }
 }
 
 TEST_F(StudioTest, AnOutageCostsNothingAndIsRetriedEverMoreSlowly) {
@@ -386,13 +487,14 @@ TEST_F(StudioTest, AnOutageCostsNothingAndIsRetriedEverMoreSlowly) {
     Testing::RunUntil(*runtime, PubSubWrapper::IsReady);
     Pass(0.05);
     Pass(5);
-    EXPECT_THAT(Published(kEvents, 3),
-                ElementsAre(Contains(Pair("name", "waited")), Contains(Pair("name", "waited too"))));
+    // What waited meanwhile leaves joined to it, in its order.
+    EXPECT_THAT(Published(kEvents, 2),
+                ElementsAre(Eq(MessagesOf(Requests(kEvents)[0])[0]), Contains(Pair("name", "waited")),
+                            Contains(Pair("name", "waited too"))));
+    Pass(100);
     const std::vector<ServedRequest> requests = Requests(kEvents);
-    ASSERT_THAT(requests, SizeIs(3));
-    EXPECT_EQ(requests[1].body, requests[0].body);
+    ASSERT_THAT(requests, SizeIs(2));
     EXPECT_EQ(requests[1].headers.at("Authorization"), "Bearer secret-two");
-    EXPECT_THAT(MessagesOf(requests[1]), ElementsAre(Contains(Pair("name", "kept"))));
 }
 
 TEST_F(StudioTest, ARefusalOrAnAnswerWithNoTokenIsAFailure) {
@@ -587,7 +689,7 @@ TEST_F(StudioTest, ARefusalDropsWhatFailedAndWasKept) {
     }
 }
 
-TEST_F(StudioTest, ARequestThatNeverPassesIsGivenUpOnceLaterOnesAreTakenAndCostsThemNothing) {
+TEST_F(StudioTest, ARequestThatNeverPassesIsGivenUpOnceOthersAreTakenAndCostsThemNothing) {
     // What one body meets every time, while the service takes every other.
     const struct {
         const char* fault;
@@ -598,63 +700,189 @@ TEST_F(StudioTest, ARequestThatNeverPassesIsGivenUpOnceLaterOnesAreTakenAndCosts
                  {"an answer cut off", {.manner = Testing::Reply::Manner::CutOff}}};
     for (const auto& [fault, reply] : cases) {
         SCOPED_TRACE(fault);
-        const std::size_t before = StartAgain();
-        service.SetFaults([&](const ServedRequest& request) -> std::optional<Testing::Reply> {
-            if (request.target != kEvents || request.body.find(R"("name":"doomed")") == std::string::npos) {
-                return std::nullopt;
-            }
-            return reply;
-        });
+        StartAgain();
+        Watch();
+        std::atomic<int> sends = 0;
+        FailPublishes(
+            [&](const ServedRequest& request) {
+                if (!Carries(request, "doomed")) return false;
+                ++sends;
+                return true;
+            },
+            reply);
         SendGamePlayEvent("doomed", 1);
-        Pass(5);
-        PlayOnForAMinute();
-        Testing::RunUntil(*runtime, [&] { return Requests(kEvents).size() >= before + 4 + 6; });
-        Pass(10 * 60);
+        WaitNoting(5);
+        PlayLevels(0, 12);
+        WaitNoting(10 * 60);
 
-        // Three times in its turn, and once more after the next one was taken.
-        EXPECT_EQ(std::ranges::count(FirstNames(before, false), "doomed"), 4);
-        // An answer cut off may bear a status of success.
-        std::vector<std::string> taken = FirstNames(before, true);
-        std::erase(taken, "doomed");
-        EXPECT_THAT(taken, ElementsAre("later 0", "later 1", "later 2", "later 3", "later 4", "later 5"));
-        const std::vector<std::string> errors = TakeErrors();
-        EXPECT_THAT(errors, Contains(StartsWith("PubSubWrapper: a request of 1 event is given up: it failed 4 times, "
-                                                "the last with "))
-                                .Times(1));
-        EXPECT_THAT(errors, Contains(AllOf(HasSubstr("given up"), EndsWith("while the service took a later one"))));
+        const auto [lines, events] = GivenUp(TakeErrors());
+        ASSERT_THAT(lines, ElementsAre(StartsWith("PubSubWrapper: a request of 1 event is given up: it failed ")));
+        EXPECT_THAT(lines[0], HasSubstr("and 6 of them after the service had taken another"));
+        // Nothing is sent again once it is given up.
+        EXPECT_THAT(lines[0], HasSubstr(fmt::format("it failed {} times,", sends.load())));
+        ExpectAllTakenOnce(3 * 60);
         service.SetFaults({});
     }
 }
 
-TEST_F(StudioTest, RequestsThatFailOneAfterTheOtherCostNoLaterOne) {
-    // Two bodies in a row that never pass, or one that failed three times in a short outage and the one after it,
-    // which never passes.
-    for (const bool shortOutage : {false, true}) {
-        SCOPED_TRACE(shortOutage ? "a short outage, then one that never passes" : "two that never pass");
-        const std::size_t before = StartAgain();
-        std::atomic<int> outage = shortOutage ? 3 : 0;
-        service.SetFaults([&](const ServedRequest& request) -> std::optional<Testing::Reply> {
-            if (request.target != kEvents) return std::nullopt;
-            const bool first = request.body.find(R"("name":"first")") != std::string::npos;
-            const bool doomed = request.body.find(R"("name":"doomed")") != std::string::npos;
-            if (doomed || (first && (!shortOutage || outage-- > 0))) return Testing::Reply{.status = 503};
-            return std::nullopt;
+TEST_F(StudioTest, RequestsThatNeverPassOneAfterTheOtherCostNoOtherOne) {
+    // Bodies in a row that never pass, or one that fails three times in a short outage and then one that never
+    // passes.
+    const struct {
+        const char* what;
+        std::vector<std::string> doomed;
+        int outage;  ///< Failures of "first" before it passes.
+    } cases[] = {{"two that never pass", {"first", "second"}, 0},
+                 {"three that never pass", {"first", "second", "third"}, 0},
+                 {"a short outage, then one that never passes", {"second"}, 3}};
+    for (const auto& [what, doomed, outage] : cases) {
+        SCOPED_TRACE(what);
+        StartAgain();
+        Watch();
+        std::atomic<int> outageLeft = outage;
+        FailPublishes([&, doomed = doomed](const ServedRequest& request) {
+            if (Carries(request, "first") && outageLeft > 0) return outageLeft-- > 0;
+            return std::ranges::any_of(doomed, [&](const std::string& event) { return Carries(request, event); });
         });
-        SendGamePlayEvent("first", 1);
-        Pass(5);
-        SendGamePlayEvent("doomed", 1);
-        Pass(5);
-        PlayOnForAMinute();
-        for (int i = 0; i < 5 * 60; ++i) Pass(1);
+        for (const char* event : {"first", "second", "third"}) {
+            madeAt[event] = UnixSeconds();
+            SendGamePlayEvent(event, 1);
+            WaitNoting(5);
+        }
+        PlayLevels(0, 18);
+        WaitNoting(10 * 60);
 
-        std::vector<std::string> expected = {"later 0", "first", "later 1", "later 2", "later 3", "later 4", "later 5"};
-        if (!shortOutage) expected.erase(expected.begin() + 1);
-        EXPECT_EQ(FirstNames(before, true), expected);
-        EXPECT_THAT(TakeErrors(), Contains(StartsWith("PubSubWrapper: a request of 1 event is given up: it failed 4 "
-                                                      "times, the last with HTTP status 503"))
-                                      .Times(shortOutage ? 1 : 2));
+        const auto [lines, events] = GivenUp(TakeErrors());
+        EXPECT_THAT(lines, SizeIs(doomed.size()));
+        EXPECT_EQ(events, static_cast<int>(doomed.size()));
+        ExpectAllTakenOnce(3 * 60, {doomed.begin(), doomed.end()});
+        for (const std::string& event : doomed) EXPECT_EQ(taken[event].times, 0) << event;
         service.SetFaults({});
     }
+}
+
+TEST_F(StudioTest, AnOutageThatEndsUnsteadilyGivesNothingUp) {
+    // A level every ten seconds while the service is down, then takes one publish or half a minute of them, is
+    // down again, and then comes back for good.
+    enum class Service { Down, TakesOne, Up };
+    const struct {
+        const char* outage;
+        std::vector<std::pair<int, Service>> changes;  ///< At the start of these levels.
+    } cases[] = {{"down 3 minutes, one publish taken, down 20 s",
+                  {{0, Service::Down}, {18, Service::TakesOne}, {20, Service::Up}}},
+                 {"down 6 minutes, with half a minute up in the middle",
+                  {{0, Service::Down}, {18, Service::Up}, {21, Service::Down}, {36, Service::Up}}},
+                 {"three flaps of one publish",
+                  {{0, Service::Down},
+                   {6, Service::TakesOne},
+                   {12, Service::TakesOne},
+                   {18, Service::TakesOne},
+                   {24, Service::Up}}}};
+    for (const auto& [outage, changes] : cases) {
+        SCOPED_TRACE(outage);
+        StartAgain();
+        Watch();
+        std::atomic<Service> state = Service::Up;
+        FailPublishes([&](const ServedRequest&) {
+            if (state == Service::TakesOne) {
+                state = Service::Down;
+                return false;
+            }
+            return state == Service::Down;
+        });
+        PlayLevels(0, 40, [&](int level) {
+            for (const auto& [at, change] : changes) {
+                if (at == level) state = change;
+            }
+        });
+        WaitNoting(10 * 60);
+        EXPECT_THAT(GivenUp(TakeErrors()).first, IsEmpty());
+        ExpectAllTakenOnce(10 * 60);
+        service.SetFaults({});
+    }
+}
+
+TEST_F(StudioTest, AServiceThatFailsAtRandomGivesUpNextToNothing) {
+    const struct {
+        int oneIn;
+        double mostGivenUp;  ///< Of the events.
+    } cases[] = {{2, 0.01}, {3, 0}};
+    constexpr int kLevels = 300;
+    for (const auto& [oneIn, mostGivenUp] : cases) {
+        SCOPED_TRACE(oneIn);
+        StartAgain();
+        Watch();
+        FailPublishes([chance = std::mt19937(7), oneIn](const ServedRequest&) mutable {
+            return std::uniform_int_distribution(1, oneIn)(chance) == 1;
+        });
+        PlayLevels(0, kLevels);
+        FailPublishes({});
+        WaitNoting(10 * 60);
+        const auto [lines, events] = GivenUp(TakeErrors());
+        EXPECT_LE(events, mostGivenUp * kLevels) << testing::PrintToString(lines);
+        int takenOnce = 0;
+        for (const auto& [name, taking] : taken) takenOnce += taking.times == 1 ? 1 : 0;
+        EXPECT_EQ(takenOnce + events, kLevels);
+    }
+}
+
+TEST_F(StudioTest, ABacklogOfSmallBatchesLeavesInAsFewRequestsAsPubSubTakes) {
+    // Forty levels while no token is given or every publish fails: of fourteen events each, as a level of the game
+    // makes, which leave in one request, or of thirty, which leave in two, as one takes at most a thousand.
+    const struct {
+        bool noToken;
+        int eventsPerLevel;
+        std::size_t requests;
+    } cases[] = {{true, 14, 1}, {true, 30, 2}, {false, 14, 1}, {false, 30, 2}};
+    for (const auto& [noToken, eventsPerLevel, expected] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{}, {} events a level", noToken ? "no token" : "every publish fails", eventsPerLevel));
+        StartAgain();
+        Pass(50 * 60);  // The token held must be renewed.
+        Watch();
+        if (noToken) {
+            service.AnswerTokenRequests({.status = 503});
+        } else {
+            FailPublishes([](const ServedRequest&) { return true; });
+        }
+        PlayLevels(0, 40, {}, eventsPerLevel);
+        const std::size_t before = Requests(kEvents).size();
+        service.IssueToken("secret-one");
+        FailPublishes({});
+        WaitNoting(5 * 60);
+
+        std::vector<ServedRequest> requests = Requests(kEvents);
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
+        std::vector<std::size_t> sizes;
+        for (const ServedRequest& request : requests) sizes.push_back(MessagesOf(request).size());
+        // Once publishes fail, the newest batches go past the older ones to see whether the service takes any, and
+        // the request that it takes first after the outage may be one of those.
+        EXPECT_THAT(sizes, SizeIs(AllOf(Ge(expected), Le(noToken ? expected : expected + 1))))
+            << testing::PrintToString(sizes);
+        EXPECT_THAT(sizes, Each(Le(1000u)));
+        EXPECT_THAT(TakeErrors(),
+                    Each(AnyOf(StartsWith("PushMessage failed : "), StartsWith("GetAccessToken failed : "))));
+        ExpectAllTakenOnce(10 * 60);
+    }
+}
+
+TEST_F(StudioTest, APoisonedBatchInAJoinedRequestCostsOnlyItsOwnEvents) {
+    // Ten levels of three events wait for a token, and the service never takes a body that holds one event of the
+    // fifth level's batch; then the player goes on.
+    StartAgain();
+    Pass(50 * 60);
+    Watch();
+    service.AnswerTokenRequests({.status = 503});
+    FailPublishes([](const ServedRequest& request) { return Carries(request, "level 4 1"); });
+    PlayLevels(0, 10, {}, 3);
+    service.IssueToken("secret-one");
+    PlayLevels(10, 20, {}, 3);
+    WaitNoting(10 * 60);
+
+    const auto [lines, events] = GivenUp(TakeErrors());
+    EXPECT_THAT(lines, ElementsAre(StartsWith("PubSubWrapper: a request of 3 events is given up: ")));
+    // Those that waited for the token waited for it too.
+    ExpectAllTakenOnce(7 * 60, {"level 4 0", "level 4 1", "level 4 2"});
 }
 
 TEST_F(StudioTest, ALongOutageCostsNothingHoweverLongItLasts) {
@@ -736,6 +964,60 @@ TEST_F(StudioTest, ARefusalWhileTheKeyIsReadSendsNoTokenRequest) {
     EXPECT_THAT(Published(kEvents, 1), ElementsAre(Contains(Pair("name", "allowed again"))));
 }
 
+TEST_F(StudioTest, APublishHandedOverAfterARefusalReturnsAndSendsNothing) {
+    // With a token that serves, or one that must be renewed first.
+    for (const bool renew : {false, true}) {
+        SCOPED_TRACE(renew ? "a token to renew" : "a fresh token");
+        StartAgain();
+        if (renew) Pass(50 * 60);
+        const std::size_t seen = server.Requests().size();
+        SetSendingAllowed(false);
+        PubSubWrapper::SendEvents({{.name = "refused", .value = 1}}, false);
+        PubSubWrapper::SetUserProperty({{"refused", 1}});
+        Pass(100);
+        EXPECT_THAT(server.Requests(), SizeIs(seen));
+
+        SetSendingAllowed(true);
+        const std::size_t events = Requests(kEvents).size();
+        SendGamePlayEvent("allowed again", 1);
+        Pass(5);
+        EXPECT_THAT(Published(kEvents, events + 1), ElementsAre(Contains(Pair("name", "allowed again"))));
+    }
+}
+
+TEST_F(StudioTest, MoreThanTheBoundPublishedInAllDropsNothing) {
+    // Each of these events is half a megabyte in the body, and leaves in a batch of its own: 40 of them are 20 MB.
+    EventParameters large;
+    for (int i = 0; i < 100 - 20; ++i) large["p" + std::to_string(i)] = std::string(1024, '\x01');
+    Start();
+    for (int i = 0; i < 40; ++i) {
+        SendGamePlayEvent("level " + std::to_string(i), 1, EventParameters(large));
+        Pass(5);
+        Published(kEvents, i + 1);
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const std::vector<ServedRequest> requests = Requests(kEvents);
+    ASSERT_THAT(requests, SizeIs(40));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(requests[i].status, 200);
+        EXPECT_THAT(MessagesOf(requests[i]), ElementsAre(Contains(Pair("name", "level " + std::to_string(i)))));
+    }
+}
+
+TEST_F(StudioTest, ARefusedTokenIsNoFailureOfTheRequest) {
+    // A body refused for its bearer more often than it takes to give one up, while the service takes others.
+    StartAgain();
+    Watch();
+    std::atomic<int> refusals = 10;
+    FailPublishes([&](const ServedRequest& request) { return Carries(request, "level 0") && refusals-- > 0; },
+                  {.status = 401});
+    PlayLevels(0, 20);
+    WaitNoting(10 * 60);
+    EXPECT_THAT(GivenUp(TakeErrors()).first, IsEmpty());
+    EXPECT_LT(refusals, 0);
+    ExpectAllTakenOnce(10 * 60);
+}
+
 TEST_F(StudioTest, ABacklogMadeWhileNoTokenIsHeldStaysWithinTheBound) {
     // Each of these events is half a megabyte in the body, as a control character is written in six bytes, and
     // each leaves in a batch of its own.
@@ -760,7 +1042,7 @@ TEST_F(StudioTest, ABacklogMadeWhileNoTokenIsHeldStaysWithinTheBound) {
     Testing::RunUntil(*runtime, [&] {
         PassTime(1);
         const std::vector<ServedRequest> requests = Requests(kEvents);
-        return !requests.empty() && MessagesOf(requests.back()).at(0).at("name") == "level 39";
+        return !requests.empty() && MessagesOf(requests.back()).back().at("name") == "level 39";
     });
     std::vector<std::string> published;
     for (const ServedRequest& request : Requests(kEvents)) {
@@ -792,8 +1074,8 @@ TEST_F(StudioTest, WhatWaitsIsKeptWithinItsBoundByDroppingTheOldest) {
 }
 
 TEST_F(StudioTest, ATokenIsRenewedBeforeTheEndThatItsAnswerGivesInAnyForm) {
-    // Five minutes before its end, or half-way through a shorter life. A life that is no number leaves the end of
-    // the JWT, 55 minutes.
+    // Five minutes before its end, or half-way through a shorter life. A life that is no number, or less than a
+    // second, leaves the end of the JWT, 55 minutes.
     const struct {
         std::int64_t seconds;
         std::string life;  ///< As the answer writes it. Empty: the seconds.
@@ -801,7 +1083,9 @@ TEST_F(StudioTest, ATokenIsRenewedBeforeTheEndThatItsAnswerGivesInAnyForm) {
     } cases[] = {{20 * 60, "", 15 * 60},          {20, "", 10},
                  {20 * 60, R"("1200")", 15 * 60}, {20 * 60, "1200.5", 15 * 60},
                  {20 * 60, "12e2", 15 * 60},      {3600, R"("soon")", 50 * 60},
-                 {3600, "null", 50 * 60}};
+                 {3600, "null", 50 * 60},         {3600, "0", 50 * 60},
+                 {3600, "-5", 50 * 60},           {3600, "0.4", 50 * 60},
+                 {3600, R"("0")", 50 * 60}};
     for (const auto& [seconds, life, renewedAfter] : cases) {
         SCOPED_TRACE(life.empty() ? std::to_string(seconds) : life);
         Restart();
@@ -893,7 +1177,7 @@ TEST_F(StudioTest, IdentityTestGroupAndPropertiesOutlastTheRun) {
     for (const auto& [name, value] : properties) SetUserProperty(name, value, {"GoogleTelvanti"});
     EXPECT_THAT(TakeWarnings(), ElementsAre(R"(The key "country" can't be used for an user property, )"
                                             R"(it will be renamed "custom_country".)"));
-    const Attributes before = Published(kProperties, 7).at(0);
+    const Attributes before = PublishedMessage(kProperties, 7);
     const Attributes texts{{"custom_country", "fr"}, {"big", "2000000001"}, {"rate", "0.1"},
                            {"paid", "True"},         {"code", "007"},       {"quote", "a \"b\""}};
     EXPECT_THAT(before, AllOf(IsSupersetOf(texts), Not(Contains(Key("gender"))), Not(Contains(Key("init")))));
@@ -902,7 +1186,7 @@ TEST_F(StudioTest, IdentityTestGroupAndPropertiesOutlastTheRun) {
 
     Restart();
     Start();
-    const Attributes after = Published(kProperties, 8).at(0);
+    const Attributes after = PublishedMessage(kProperties, 8);
     EXPECT_THAT(after, IsSupersetOf(texts));
     EXPECT_THAT(after, IsSupersetOf(Attributes{{"user_id", before.at("user_id")},
                                                {"idfa", device->advertisingId},
@@ -939,18 +1223,18 @@ TEST_F(StudioTest, APropertyThatPubSubRefusesCostsOnlyItselfAndIsLoggedOnceARun)
         R"(A user property is not published: the key "googly" begins with "goog", which Pub/Sub keeps for itself)";
     const auto published = AllOf(Contains(Pair("kept", "1")), Contains(Pair("bio", std::string(1024, 'b'))),
                                  Not(Contains(Key(wide))), Not(Contains(Key("googly"))), Not(Contains(Key(""))));
-    EXPECT_THAT(Published(kProperties, 6).at(0), published);
+    EXPECT_THAT(PublishedMessage(kProperties, 6), published);
     EXPECT_THAT(TakeErrors(), UnorderedElementsAre(wideLine, googLine,
                                                    "A user property is not published: it has an "
                                                    "empty key, which Pub/Sub refuses"));
     EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith(R"(A user property: the value of "bio" is cut to 1024 bytes)")));
 
     SetUserProperty("more", 2, {"GoogleTelvanti"});
-    EXPECT_THAT(Published(kProperties, 7).at(0), AllOf(published, Contains(Pair("more", "2"))));
+    EXPECT_THAT(PublishedMessage(kProperties, 7), AllOf(published, Contains(Pair("more", "2"))));
     Publish("saves");
     Restart();
     Start();
-    EXPECT_THAT(Published(kProperties, 8).at(0), AllOf(published, Contains(Pair("more", "2"))));
+    EXPECT_THAT(PublishedMessage(kProperties, 8), AllOf(published, Contains(Pair("more", "2"))));
     // The stored record keeps no empty key.
     EXPECT_THAT(TakeErrors(), UnorderedElementsAre(wideLine, googLine));
     EXPECT_THAT(TakeWarnings(), SizeIs(1));
@@ -960,7 +1244,7 @@ TEST_F(StudioTest, ASetOfMoreThanAHundredPropertiesKeepsTheFirstThatFit) {
     Start();
     const std::size_t fixedAttributes = Published(kProperties, 1).at(0).size();
     for (int i = 0; i < 100; ++i) SetUserProperty(fmt::format("p{:02}", i), i, {"GoogleTelvanti"});
-    const Attributes set = Published(kProperties, 101).at(0);
+    const Attributes set = PublishedMessage(kProperties, 101);
     EXPECT_THAT(set, SizeIs(100));
     EXPECT_THAT(set, AllOf(Contains(Key("user_id")), Contains(Key("client_ts"))));
     const std::size_t kept = 100 - fixedAttributes;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -129,22 +130,23 @@ TEST_F(StudioAnalyticsTest, EveryEventOfALongRunThatTheServiceSawIsTakenOnceTheF
 }
 
 TEST_F(StudioAnalyticsTest, ARequestThatThePathAlwaysRefusesCostsOnlyItsOwnEventsInALongRun) {
-    // A gateway on the way answers 503 to one body, every time it comes, while the service takes all others.
+    // A gateway on the way answers 503 to the events of one batch, every time they come, alone or joined to
+    // others, while the service takes all others.
     struct Doomed {
         std::mutex mutex;
-        std::string body;  ///< The first request that carries the fourth level's start.
-        std::set<std::string> ids;
+        std::set<std::string> ids;  ///< Of the first request that carries the fourth level's start.
     };
     auto doomed = std::make_shared<Doomed>();
     service.SetFaults([doomed](const ServedRequest& request) -> std::optional<Reply> {
         if (request.target != StudioService::kEventsPath) return std::nullopt;
         const std::scoped_lock lock(doomed->mutex);
-        if (doomed->body.empty() && request.body.find(R"("name":"start game")") != std::string::npos &&
+        if (doomed->ids.empty() && request.body.find(R"("name":"start game")") != std::string::npos &&
             request.body.find(R"("level":"3")") != std::string::npos) {
-            doomed->body = request.body;
             for (const auto& message : StudioService::MessagesOf(request)) doomed->ids.insert(message.at("id"));
         }
-        if (request.body != doomed->body) return std::nullopt;
+        const bool carries = std::ranges::any_of(
+            doomed->ids, [&](const std::string& id) { return request.body.find(id) != std::string::npos; });
+        if (!carries) return std::nullopt;
         return Reply{.status = 503};
     });
 
@@ -167,12 +169,10 @@ TEST_F(StudioAnalyticsTest, ARequestThatThePathAlwaysRefusesCostsOnlyItsOwnEvent
     std::erase_if(counts, [&](const auto& count) { return ids.contains(count.first); });
     EXPECT_THAT(counts, SizeIs(Gt(300u)));
     EXPECT_THAT(counts, Each(Pair(_, 1)));
-    // It fails more than three times when no later request waits yet at its third failure.
-    const auto givenUp =
-        MatchesRegex(fmt::format("PubSubWrapper: a request of {} events? is given up: it failed [4-9] "
-                                 "times, the last with HTTP status 503, while the service took a "
-                                 "later one",
-                                 ids.size()));
+    const auto givenUp = MatchesRegex(
+        fmt::format("PubSubWrapper: a request of {} events? is given up: it failed [0-9]+ times, the last with "
+                    "HTTP status 503, and 6 of them after the service had taken another",
+                    ids.size()));
     EXPECT_THAT(TakeErrors(),
                 AllOf(Contains(givenUp).Times(1), Each(AnyOf(givenUp, "PushMessage failed : HTTP status 503"))));
 }

@@ -1,7 +1,6 @@
 #include "analytics/studio/pub_sub_messages.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/core.h>
 
@@ -83,29 +82,43 @@ std::optional<std::string> EventMessage(const EventRecord& event) {
     return MessageText(std::move(attributes));
 }
 
+constexpr std::string_view kBodyStart = R"({"messages":[)";
+constexpr std::string_view kBodyEnd = "]}";
+
 /// The messages in as few requests as the service takes, in their order. A message alone is far below the size of a
 /// request, as its attributes are few and short.
-std::vector<PublishRequest> BodiesOf(const std::vector<std::string>& messages) {
-    constexpr std::string_view kStart = R"({"messages":[)";
-    constexpr std::string_view kEnd = "]}";
-    std::vector<PublishRequest> requests;
-    for (const std::string& message : messages) {
-        const bool fits = !requests.empty() && requests.back().messages < kMostMessages &&
-                          requests.back().body.size() + 1 + message.size() + kEnd.size() <= kMostRequestBytes;
-        if (fits) {
-            requests.back().body += ',';
+std::vector<PublishMessages> BodiesOf(std::vector<std::string> messages) {
+    std::vector<PublishMessages> requests;
+    for (std::string& text : messages) {
+        const PublishMessages message(std::move(text));
+        if (requests.empty() || !requests.back().CanJoin(message)) {
+            requests.push_back(message);
         } else {
-            if (!requests.empty()) requests.back().body += kEnd;
-            requests.push_back({std::string(kStart)});
+            requests.back().Join(message);
         }
-        requests.back().body += message;
-        ++requests.back().messages;
     }
-    if (!requests.empty()) requests.back().body += kEnd;
     return requests;
 }
 
 }  // namespace
+
+bool PublishMessages::CanJoin(const PublishMessages& other) const {
+    return _count + other._count <= kMostMessages && BodySize() + 1 + other._texts.size() <= kMostRequestBytes;
+}
+
+void PublishMessages::Join(const PublishMessages& other) {
+    if (_count > 0 && other._count > 0) _texts += ',';
+    _texts += other._texts;
+    _count += other._count;
+}
+
+std::string PublishMessages::Body() const {
+    return std::string(kBodyStart) + _texts + std::string(kBodyEnd);
+}
+
+std::size_t PublishMessages::BodySize() const {
+    return kBodyStart.size() + _texts.size() + kBodyEnd.size();
+}
 
 void JwtClaims::Describe(TypeBuilder<JwtClaims>& type) {
     type.Field("iss", &JwtClaims::iss)
@@ -133,22 +146,23 @@ AccessTokenResponse AccessTokenResponse::Read(const std::string& body) {
     std::optional<double> seconds;
     if (life.IsNumber()) seconds = life.ToDouble();
     if (life.IsString()) seconds = Shell::ParseJSONNumber(life.Value());
-    if (seconds && !std::isnan(*seconds)) {
+    // A life under a second, none or less, says nothing of when the token ends: the JWT's end holds then.
+    if (seconds && *seconds >= 1) {
         constexpr double kLongest = 1e9;  // Far beyond the end of any JWT, which comes first.
-        response.expires_in = static_cast<std::int64_t>(std::clamp(*seconds, 0.0, kLongest));
+        response.expires_in = static_cast<std::int64_t>(std::min(*seconds, kLongest));
     }
     return response;
 }
 
-std::vector<PublishRequest> PublishBodies(const std::vector<EventRecord>& events) {
+std::vector<PublishMessages> PublishBodies(const std::vector<EventRecord>& events) {
     std::vector<std::string> messages;
     for (const EventRecord& event : events) {
         if (auto message = EventMessage(event)) messages.push_back(std::move(*message));
     }
-    return BodiesOf(messages);
+    return BodiesOf(std::move(messages));
 }
 
-std::string PublishBody(const EventParameters& userProperties, std::set<std::string>& reported) {
+std::optional<PublishMessages> PublishBody(const EventParameters& userProperties, std::set<std::string>& reported) {
     constexpr const char* kWhat = "A user property";
     const auto reportOnce = [&reported](const std::string& key, LogLevel level, std::string line) {
         if (reported.insert(key).second) Log::Write(level, std::move(line));
@@ -170,7 +184,8 @@ std::string PublishBody(const EventParameters& userProperties, std::set<std::str
         }
         attributes.emplace_back(std::move(key), std::move(text));
     }
-    return attributes.empty() ? "" : BodiesOf({MessageText(std::move(attributes))}).front().body;
+    if (attributes.empty()) return std::nullopt;
+    return PublishMessages(MessageText(std::move(attributes)));
 }
 
 }  // namespace Dravix::Analytics

@@ -89,15 +89,15 @@ bool PubSubWrapper::IsReady() {
 
 void PubSubWrapper::SendEvents(const std::vector<EventRecord>& events, bool flushing, const std::string& debugLogs) {
     PubSubWrapper& publisher = Instance();
-    if (std::vector<PublishRequest> requests = PublishBodies(events); !requests.empty()) {
-        publisher.PreparePushMessage(std::move(requests), kEventsTopic, flushing ? "" : debugLogs);
+    if (std::vector<PublishMessages> batches = PublishBodies(events); !batches.empty()) {
+        publisher.PreparePushMessage(std::move(batches), kEventsTopic, flushing ? "" : debugLogs);
     }
 }
 
 void PubSubWrapper::SetUserProperty(const EventParameters& properties, const std::string& debugLogs) {
     PubSubWrapper& publisher = Instance();
-    if (std::string body = PublishBody(properties, publisher._reportedProperties); !body.empty()) {
-        publisher.PreparePushMessage({{std::move(body), 1}}, kPropertiesTopic, debugLogs);
+    if (std::optional<PublishMessages> message = PublishBody(properties, publisher._reportedProperties)) {
+        publisher.PreparePushMessage({std::move(*message)}, kPropertiesTopic, debugLogs);
     }
 }
 
@@ -173,17 +173,18 @@ Task<> PubSubWrapper::LoadKey() {
     if (!_certificate) Fail("Couldn't find the private key for the Telvanti PubSubWrapper, events won't be sent.");
 }
 
-void PubSubWrapper::PreparePushMessage(std::vector<PublishRequest> requests, const std::string& topic,
+void PubSubWrapper::PreparePushMessage(std::vector<PublishMessages> batches, const std::string& topic,
                                        const std::string& debugLogs) {
-    if (IsSwitchedOff()) return;
+    if (IsSwitchedOff() || !_isAllowed) return;
     const std::string url = PubSubSettings::Instance().PublishUrl(topic);
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        const std::string part = requests.size() > 1 ? fmt::format(" (request {} of {})", i + 1, requests.size()) : "";
-        _outboxBytes += requests[i].body.size();
-        _outbox.push_back({.number = ++_requestsMade,
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const std::string part = batches.size() > 1 ? fmt::format(" (request {} of {})", i + 1, batches.size()) : "";
+        _outboxBytes += batches[i].BodySize();
+        std::string contents = ContentsOf(topic, batches[i].Count());
+        _outbox.push_back({.number = ++_batchesMade,
                            .url = url,
-                           .body = std::move(requests[i].body),
-                           .contents = ContentsOf(topic, requests[i].messages),
+                           .messages = std::move(batches[i]),
+                           .contents = std::move(contents),
                            .debugLogs = debugLogs.empty() ? "" : debugLogs + part});
     }
     while (_outboxBytes > kMostWaitingBytes) {
@@ -191,7 +192,7 @@ void PubSubWrapper::PreparePushMessage(std::vector<PublishRequest> requests, con
             fmt::format("PubSubWrapper: the oldest request that waited, of {}, is dropped, as more than {} "
                         "bytes wait",
                         _outbox.front().contents, kMostWaitingBytes));
-        _outboxBytes -= _outbox.front().body.size();
+        _outboxBytes -= _outbox.front().messages.BodySize();
         _outbox.pop_front();
     }
     SendWaiting();
@@ -200,63 +201,111 @@ void PubSubWrapper::PreparePushMessage(std::vector<PublishRequest> requests, con
 Task<> PubSubWrapper::SendWaiting() {
     if (_isSending) co_return;
     _isSending = true;
-    // The client sends one request after the other, and this hands it one at a time: so a request that is kept
-    // leaves again before any later one, until it has failed too often. Each stands on its own: one that is refused
-    // costs the others nothing.
-    while (!_outbox.empty()) {
+    // The client sends one request after the other, and this hands it one at a time, so that what failed leaves
+    // again before what came after it.
+    while (!_outbox.empty() && _isAllowed) {
         if (!HasFreshToken()) {
             co_await AwaitToken();
             continue;
         }
-        const auto place = NextToSend();
-        Outgoing next = std::move(*place);
-        _outbox.erase(place);
-        _outboxBytes -= next.body.size();
+        Outgoing request = TakeNextRequest();
         const Lifetime taken = _waiting.Get();
         std::string failure;
-        const Outcome outcome = co_await PushMessage(next, taken, failure);
-        if (!taken.HasEnded()) Settle(std::move(next), outcome, failure);
+        const Outcome outcome = co_await PushMessage(request, taken, failure);
+        if (!taken.HasEnded()) Settle(std::move(request), outcome, failure);
     }
     _isSending = false;
 }
 
-std::deque<PubSubWrapper::Outgoing>::iterator PubSubWrapper::NextToSend() {
-    const auto failedOften = [](const Outgoing& request) { return request.failures >= kFailuresBeforeOthers; };
-    if (!failedOften(_outbox.front()) || _outbox.front().onTrial) return _outbox.begin();
-    if (const auto fresher = std::ranges::find_if_not(_outbox, failedOften); fresher != _outbox.end()) return fresher;
-    return std::ranges::min_element(_outbox, {}, &Outgoing::failures);
+bool PubSubWrapper::HasProof(const Waiting& batch) const {
+    return batch.failures > 0 && _requestsTaken > batch.takenAtLastFailure;
+}
+
+bool PubSubWrapper::IsHeldBack(const Waiting& batch) const {
+    return !HasProof(batch) && (batch.failures >= kFailuresBeforeOthers || batch.countedFailures > 0);
+}
+
+PubSubWrapper::Outgoing PubSubWrapper::TakeNextRequest() {
+    auto lead = std::ranges::find_if_not(_outbox, [this](const Waiting& batch) { return IsHeldBack(batch); });
+    const bool allHeldBack = lead == _outbox.end();
+    if (allHeldBack) lead = std::ranges::min_element(_outbox, {}, &Waiting::failures);
+
+    // Which leave: the lead, and each that may join it while one request can carry them.
+    std::vector<bool> leaves(_outbox.size(), false);
+    leaves[lead - _outbox.begin()] = true;
+    PublishMessages joined = lead->messages;
+    for (std::size_t i = 0; i < _outbox.size(); ++i) {
+        const Waiting& batch = _outbox[i];
+        const bool mayJoin = !lead->alone && !batch.alone && batch.url == lead->url &&
+                             (allHeldBack || !IsHeldBack(batch)) && joined.CanJoin(batch.messages);
+        if (leaves[i] || !mayJoin) continue;
+        joined.Join(batch.messages);
+        leaves[i] = true;
+    }
+
+    Outgoing request;
+    PublishMessages messages;
+    std::deque<Waiting> staying;
+    for (std::size_t i = 0; i < _outbox.size(); ++i) {
+        Waiting& batch = _outbox[i];
+        if (!leaves[i]) {
+            staying.push_back(std::move(batch));
+            continue;
+        }
+        _outboxBytes -= batch.messages.BodySize();
+        messages.Join(batch.messages);
+        if (!batch.debugLogs.empty()) {
+            request.debugLogs += (request.debugLogs.empty() ? "" : ", ") + batch.debugLogs;
+        }
+        request.batches.push_back(std::move(batch));
+    }
+    _outbox = std::move(staying);
+    request.body = messages.Body();
+    return request;
 }
 
 void PubSubWrapper::Settle(Outgoing request, Outcome outcome, const std::string& failure) {
     switch (outcome) {
-        case Outcome::Taken:
-            // The service takes others: those that this one went past fail on their own.
-            for (Outgoing& passed : _outbox) {
-                if (passed.number > request.number) break;
-                passed.onTrial = true;
+        case Outcome::Taken: ++_requestsTaken; break;
+        case Outcome::Refused:
+            // One refused alone is dropped. Those of a joined request are tried alone, each at its own cost.
+            if (request.batches.size() == 1) break;
+            for (Waiting& batch : request.batches) {
+                batch.alone = true;
+                Keep(std::move(batch));
             }
             break;
         case Outcome::Failed:
-            if (request.onTrial) {
-                Log::Error(
-                    fmt::format("PubSubWrapper: a request of {} is given up: it failed {} times, the last "
-                                "with {}, while the service took a later one",
-                                request.contents, request.failures + 1, failure));
-                break;
+            for (Waiting& batch : request.batches) {
+                if (Judge(batch, failure)) Keep(std::move(batch));
             }
-            ++request.failures;
-            Keep(std::move(request));
             break;
-        case Outcome::TokenRefused: Keep(std::move(request)); break;
-        case Outcome::Refused:
+        case Outcome::TokenRefused:
+            for (Waiting& batch : request.batches) Keep(std::move(batch));
+            break;
         case Outcome::Dropped: break;
     }
 }
 
-void PubSubWrapper::Keep(Outgoing request) {
-    _outboxBytes += request.body.size();
-    const auto place = std::ranges::upper_bound(_outbox, request.number, {}, &Outgoing::number);
-    _outbox.insert(place, std::move(request));
+bool PubSubWrapper::Judge(Waiting& batch, const std::string& failure) const {
+    if (HasProof(batch)) {
+        ++batch.countedFailures;
+        batch.alone = true;
+    }
+    ++batch.failures;
+    batch.takenAtLastFailure = _requestsTaken;
+    if (batch.countedFailures < kCountedFailuresToGiveUp) return true;
+    Log::Error(
+        fmt::format("PubSubWrapper: a request of {} is given up: it failed {} times, the last with {}, and {} of "
+                    "them after the service had taken another",
+                    batch.contents, batch.failures, failure, batch.countedFailures));
+    return false;
+}
+
+void PubSubWrapper::Keep(Waiting batch) {
+    _outboxBytes += batch.messages.BodySize();
+    const auto place = std::ranges::upper_bound(_outbox, batch.number, {}, &Waiting::number);
+    _outbox.insert(place, std::move(batch));
 }
 
 Task<> PubSubWrapper::AwaitToken() {
@@ -265,14 +314,14 @@ Task<> PubSubWrapper::AwaitToken() {
     if (_isInitializing) co_await Promise<>(_tokenFetched);
 }
 
-Task<PubSubWrapper::Outcome> PubSubWrapper::PushMessage(const Outgoing& message, Lifetime taken, std::string& failure) {
+Task<PubSubWrapper::Outcome> PubSubWrapper::PushMessage(const Outgoing& request, Lifetime taken, std::string& failure) {
     HttpClientManager& client = HttpClientManager::Instance();
     HttpHeaders headers = client.RequestHeaders();
     headers.emplace_back("Authorization", "Bearer " + _accessToken);
-    if (!message.debugLogs.empty()) Log::Info("PubSubWrapper: Sending " + message.debugLogs);
+    if (!request.debugLogs.empty()) Log::Info("PubSubWrapper: Sending " + request.debugLogs);
     HttpResponse response;
     try {
-        response = co_await client.PostJsonAsync(message.url, message.body, &headers, std::move(taken));
+        response = co_await client.PostJsonAsync(request.batches.front().url, request.body, &headers, std::move(taken));
     } catch (const Shell::RequestDropped&) {
         co_return Outcome::Dropped;
     } catch (const HttpError& error) {
@@ -282,8 +331,8 @@ Task<PubSubWrapper::Outcome> PubSubWrapper::PushMessage(const Outgoing& message,
     }
     if (response.status / 100 == 2) {
         _retryDelay = kFirstRetryDelay;
-        if (!message.debugLogs.empty())
-            Log::Info("PubSubWrapper: Message containing " + message.debugLogs + " was sent");
+        if (!request.debugLogs.empty())
+            Log::Info("PubSubWrapper: Message containing " + request.debugLogs + " was sent");
         co_return Outcome::Taken;
     }
     failure = "HTTP status " + std::to_string(response.status);

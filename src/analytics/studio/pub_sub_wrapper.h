@@ -18,10 +18,23 @@ namespace Dravix::Analytics {
 
 /// Publishes to Google Cloud Pub/Sub as the service account of the `PubSubSettings`: it signs a JWT with the account's
 /// key, exchanges that for an access token, and renews the token before its end. What it is asked to publish waits in
-/// order, within one bound, and leaves one request after the other, each once a fresh token is held. A request that
-/// fails for a reason that may pass is sent again, as it was, after the back-off and before any later one, until it
-/// seems to fail on its own; one that the service refuses for its content is logged and dropped. A failure makes the
-/// publisher not ready until it has a new token.
+/// order, within one bound, and leaves one request after the other, each once a fresh token is held. What waits for
+/// one topic leaves joined, in as few requests as Pub/Sub takes, oldest first; a batch made while nothing waits leaves
+/// at once. A failure makes the publisher not ready until it has a new token.
+///
+/// How a failure is judged, batch by batch, as a joined request carries several:
+/// - One that the service refuses for what it carries is logged, and the request is taken apart: each of its batches
+///   goes again on its own, and one refused alone is dropped.
+/// - One for a reason that may pass (no answer, 408, 429, 5xx) sends the request again, before any later one. A
+///   refused token (401) is no failure of the request's.
+/// - Such a failure counts against a batch only when the service took another request since the batch's previous
+///   failure: one that nothing taken parts from the one before is as well explained by an outage, however long. A
+///   batch against which one has counted leaves on its own from then on, and is given up, with a line, at its
+///   `kCountedFailuresToGiveUp`th. A batch fails that often by chance alone at the rate of failure to that power:
+///   at one publish in two failing at random, about one in a thousand.
+/// - A batch that has failed three times in a row, with nothing taken since, lets later ones go first, and so does
+///   one against which a failure counted. Once the service takes one of them, each that it went past goes again.
+///   When every batch waits so, all leave joined, as an outage wears all of them alike.
 class PubSubWrapper {
 public:
     /// What may wait to be sent besides the request on its way, in bytes of request bodies: more than the largest
@@ -46,6 +59,7 @@ public:
     static bool IsReady();
 
     /// Both return at once. `debugLogs` names the message in the log, or is empty. A flush writes no such lines.
+    /// After a refusal of consent, what they are given is dropped.
     static void SendEvents(const std::vector<EventRecord>& events, bool flushing, const std::string& debugLogs = {});
     static void SetUserProperty(const EventParameters& properties, const std::string& debugLogs = {});
 
@@ -58,26 +72,33 @@ private:
     /// The seconds between a failure and the next fetch. They double with each failure, until a publish succeeds.
     static constexpr double kFirstRetryDelay = 1;
     static constexpr double kLongestRetryDelay = 60;
-    /// A request that has failed this many times in a row lets a later one go first. Once the service takes a later
-    /// one, each that it went past is tried once more, and given up if it fails again: it fails on its own. As long
-    /// as none is taken, the service is down, and nothing is judged.
     static constexpr int kFailuresBeforeOthers = 3;
+    static constexpr int kCountedFailuresToGiveUp = 6;
 
-    /// One request, as it is sent and sent again.
-    struct Outgoing {
+    /// A batch that waits: all the messages of one call, or a part of them, when one request cannot carry them all.
+    struct Waiting {
         std::uint64_t number = 0;  ///< In the order of asking: the outbox is sorted by it.
         std::string url;
+        PublishMessages messages;
+        std::string contents;                  ///< What it carries, for the log: "3 events".
+        std::string debugLogs;                 ///< Empty: it writes no log lines.
+        int failures = 0;                      ///< For reasons that may pass.
+        int countedFailures = 0;               ///< Of those, the ones that came after the service took another.
+        std::uint64_t takenAtLastFailure = 0;  ///< `_requestsTaken` when it last failed.
+        bool alone = false;                    ///< Taken apart from a joined request: it leaves on its own.
+    };
+
+    /// One request, as it is sent.
+    struct Outgoing {
+        std::vector<Waiting> batches;  ///< In their order.
         std::string body;
-        std::string contents;   ///< What it carries, for the log: "3 events".
-        std::string debugLogs;  ///< Empty: it writes no log lines.
-        int failures = 0;       ///< In a row, for reasons that may pass. A refused token is not the request's.
-        bool onTrial = false;   ///< A later request was taken after those failures: one more, and it is given up.
+        std::string debugLogs;
     };
 
     /// What became of a request that was sent.
     enum class Outcome {
         Taken,
-        Refused,       ///< For what it carries. It is dropped.
+        Refused,       ///< For what it carries.
         Failed,        ///< For a reason that may pass.
         TokenRefused,  ///< The bearer was refused, whatever the request.
         Dropped,       ///< Before it left.
@@ -90,22 +111,29 @@ private:
     Engine::Task<std::string> GetJwt();
     Engine::Task<> LoadKey();
 
-    /// Adds the bodies to what waits, in their order, and has them sent.
-    void PreparePushMessage(std::vector<PublishRequest> requests, const std::string& topic,
+    /// Adds the batches to what waits, in their order, and has them sent.
+    void PreparePushMessage(std::vector<PublishMessages> batches, const std::string& topic,
                             const std::string& debugLogs);
     /// Sends what waits until nothing does. Only one runs at a time.
     Engine::Task<> SendWaiting();
     /// Once the back-off allows, fetches a token, or waits for the fetch under way.
     Engine::Task<> AwaitToken();
     /// `failure` is set to why it failed, if it did.
-    Engine::Task<Outcome> PushMessage(const Outgoing& message, Engine::Lifetime taken, std::string& failure);
-    /// The head, unless it has failed too often and is not on trial: then the oldest that has failed fewer times,
-    /// or, when none has, the oldest of those that failed least, so that an outage wears all of them alike.
-    std::deque<Outgoing>::iterator NextToSend();
-    /// Keeps, drops or gives up a request that came back, and tells those that wait what its outcome shows.
+    Engine::Task<Outcome> PushMessage(const Outgoing& request, Engine::Lifetime taken, std::string& failure);
+    /// Takes out of the outbox what leaves next: the oldest batch that is not held back, or, when all are, the oldest
+    /// of those that failed least; and with it all else that waits for that topic and may join it, as far as one
+    /// request carries.
+    Outgoing TakeNextRequest();
+    /// The service took another since its last failure.
+    bool HasProof(const Waiting& batch) const;
+    /// It lets later ones go first.
+    bool IsHeldBack(const Waiting& batch) const;
+    /// Keeps, takes apart or gives up the batches of a request that came back.
     void Settle(Outgoing request, Outcome outcome, const std::string& failure);
-    /// Puts a request back in its place among those that wait.
-    void Keep(Outgoing request);
+    /// Judges a failure that may pass. Gives whether the batch is kept.
+    bool Judge(Waiting& batch, const std::string& failure) const;
+    /// Puts a batch back in its place among those that wait.
+    void Keep(Waiting batch);
     /// A token is held, and it is not yet time to renew it.
     bool HasFreshToken() const;
     void Fail(std::string error);
@@ -123,9 +151,10 @@ private:
     double _nextAttemptTime = 0;                ///< In real time.
     std::set<std::string> _reportedProperties;  ///< The properties logged as left out or cut: once in each run.
 
-    std::deque<Outgoing> _outbox;  ///< What waits, in the order in which it is sent.
-    std::size_t _outboxBytes = 0;  ///< Of the bodies in the outbox.
-    std::uint64_t _requestsMade = 0;
+    std::deque<Waiting> _outbox;   ///< What waits.
+    std::size_t _outboxBytes = 0;  ///< Of the bodies that the batches in the outbox would have alone.
+    std::uint64_t _batchesMade = 0;
+    std::uint64_t _requestsTaken = 0;
     bool _isSending = false;
     /// Of what waits, of the request on its way and of a token fetch. Ends when they are dropped.
     Engine::LifetimeSource _waiting;
