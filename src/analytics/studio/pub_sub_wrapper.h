@@ -30,8 +30,9 @@ namespace Dravix::Analytics {
 /// - Such a failure counts against a batch only when the service took another request since the batch's previous
 ///   failure: one that nothing taken parts from the one before is as well explained by an outage, however long. A
 ///   batch against which one has counted leaves on its own from then on, and is given up, with a line, at its
-///   `kCountedFailuresToGiveUp`th. A batch fails that often by chance alone at the rate of failure to that power:
-///   at one publish in two failing at random, about one in a thousand.
+///   `kCountedFailuresToGiveUp`th. By chance alone, a batch must fail three times in a row, then once after a take,
+///   and five times more: at one publish in two failing at random, one batch in about 500; at one in three, one in
+///   about 20,000.
 /// - A batch that has failed three times in a row, with nothing taken since, lets later ones go first, and so does
 ///   one against which a failure counted. Once the service takes one of them, each that it went past goes again.
 ///   When every batch waits so, all leave joined, as an outage wears all of them alike.
