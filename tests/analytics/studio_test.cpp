@@ -873,12 +873,18 @@ TEST_F(StudioTest, APoisonedBatchInAJoinedRequestCostsOnlyItsOwnEvents) {
     Pass(50 * 60);
     Watch();
     service.AnswerTokenRequests({.status = 503});
-    FailPublishes([](const ServedRequest& request) { return Carries(request, "level 4 1"); });
+    std::atomic<std::size_t> mostCarried = 0;  ///< Of the requests that carried the poisoned one.
+    FailPublishes([&](const ServedRequest& request) {
+        if (!Carries(request, "level 4 1")) return false;
+        mostCarried = std::max(mostCarried.load(), MessagesOf(request).size());
+        return true;
+    });
     PlayLevels(0, 10, {}, 3);
     service.IssueToken("secret-one");
     PlayLevels(10, 20, {}, 3);
     WaitNoting(10 * 60);
 
+    EXPECT_GE(mostCarried, 30u);  // It left joined to all that waited with it.
     const auto [lines, events] = GivenUp(TakeErrors());
     EXPECT_THAT(lines, ElementsAre(StartsWith("PubSubWrapper: a request of 3 events is given up: ")));
     // Those that waited for the token waited for it too.
