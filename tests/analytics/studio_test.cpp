@@ -928,6 +928,32 @@ TEST_F(StudioTest, APoisonedBatchInAJoinedRequestCostsOnlyItsOwnEvents) {
     }
 }
 
+TEST_F(StudioTest, AJoinedRequestRefusedForWhatItCarriesCostsOnlyTheBatchThatIsRefusedAlone) {
+    // Three levels wait for a token, and the service refuses every body that holds the second.
+    Start();
+    Pass(50 * 60);
+    Watch();
+    service.AnswerTokenRequests({.status = 503});
+    FailPublishes([](const ServedRequest& request) { return Carries(request, "level 1"); }, {.status = 400});
+    PlayLevels(0, 3);
+    const std::size_t before = Requests(kEvents).size();
+    service.IssueToken("secret-one");
+    PlayLevels(3, 3);
+    WaitNoting(5 * 60);
+
+    ExpectAllTakenOnce(5 * 60, {"level 1"});
+    EXPECT_EQ(taken["level 1"].times, 0);
+    // Once joined, and once alone.
+    const std::vector<ServedRequest> requests = Requests(kEvents);
+    EXPECT_EQ(std::ranges::count_if(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
+                                    [](const ServedRequest& request) { return Carries(request, "level 1"); }),
+              2);
+    EXPECT_THAT(
+        TakeErrors(),
+        AllOf(Contains("PushMessage failed : HTTP status 400").Times(2),
+              Each(AnyOf(StartsWith("PushMessage failed : HTTP status 400"), StartsWith("GetAccessToken failed : ")))));
+}
+
 TEST_F(StudioTest, ABacklogLeavesInTheOrderInWhichItWasMade) {
     // Thirty-four levels of thirty events wait for a token, then one of five: the thirty-fourth batch no longer fits
     // in the first request, and the last, which would, does not pass it.
