@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <set>
@@ -124,6 +125,7 @@ protected:
             std::optional<Testing::Reply> answer;
             if (request.target != kEvents) return answer;
             if (fails && fails(request)) answer = reply;
+            if (answer && answer->manner == Testing::Reply::Manner::Held) ++held;
             const std::scoped_lock lock(faultsMutex);
             faulted.push_back(answer.has_value());
             return answer;
@@ -152,8 +154,21 @@ protected:
     void WaitNoting(int seconds) {
         for (int i = 0; i < seconds; ++i) {
             Pass(1);
+            AnswerHeldOnceTimeIsUp();
             NoteTaken();
         }
+    }
+
+    /// A publish that `FailPublishes` answers with a held reply is answered only once the client has waited its time
+    /// limit for it, as a gateway that gives up on the service at the same time as the client does.
+    void AnswerHeldOnceTimeIsUp() {
+        constexpr std::int64_t kClientTimeLimit = 100;
+        if (held == released) return;
+        if (!heldSince) heldSince = UnixSeconds();
+        if (UnixSeconds() - *heldSince < kClientTimeLimit) return;
+        released = held;
+        heldSince.reset();
+        server.Release();
     }
 
     /// What the service took of each event, from the events' request `watchedFrom` on, counted from 0.
@@ -255,6 +270,9 @@ protected:
     std::size_t watchedFrom = 0;
     std::map<std::string, Taking> taken;
     std::map<std::string, std::int64_t> madeAt;  ///< In seconds since 1970.
+    std::atomic<int> held = 0;                   ///< Publishes that `FailPublishes` answered with a held reply.
+    int released = 0;                            ///< Of those, the ones answered.
+    std::optional<std::int64_t> heldSince;       ///< When the one held now was first seen, in seconds since 1970.
     const StudioService::Writer writer = [this](std::string_view path, std::string_view text) {
         WriteContent(path, text);
     };
@@ -867,28 +885,134 @@ TEST_F(StudioTest, ABacklogOfSmallBatchesLeavesInAsFewRequestsAsPubSubTakes) {
 }
 
 TEST_F(StudioTest, APoisonedBatchInAJoinedRequestCostsOnlyItsOwnEvents) {
-    // Ten levels of three events wait for a token, and the service never takes a body that holds one event of the
-    // fifth level's batch; then the player goes on.
-    StartAgain();
+    // Levels wait for a token, and the service never takes a body that holds one event of one level's batch; then
+    // the player goes on, which gives up that batch, or plays no more, so that nothing else is published.
+    const struct {
+        const char* what;
+        int waiting;  ///< Levels made without a token.
+        int events;   ///< Of each level.
+        std::set<std::string> poisoned;
+        int after;            ///< Levels played once the token has come.
+        const char* givenUp;  ///< The start of its line, or none.
+    } cases[] = {{"the player goes on",
+                  10,
+                  3,
+                  {"level 4 0", "level 4 1", "level 4 2"},
+                  20,
+                  "PubSubWrapper: a request of 3 events is given up: "},
+                 {"nothing follows", 3, 1, {"level 1"}, 0, nullptr}};
+    for (const auto& [what, waiting, events, poisoned, after, givenUp] : cases) {
+        SCOPED_TRACE(what);
+        StartAgain();
+        Pass(50 * 60);
+        Watch();
+        service.AnswerTokenRequests({.status = 503});
+        std::atomic<std::size_t> mostCarried = 0;  ///< Of the requests that carried a poisoned event.
+        FailPublishes([&](const ServedRequest& request) {
+            const bool carries =
+                std::ranges::any_of(poisoned, [&](const std::string& event) { return Carries(request, event); });
+            if (carries) mostCarried = std::max(mostCarried.load(), MessagesOf(request).size());
+            return carries;
+        });
+        PlayLevels(0, waiting, {}, events);
+        service.IssueToken("secret-one");
+        PlayLevels(waiting, after, {}, events);
+        WaitNoting(10 * 60);
+
+        // It left joined to all that waited with it.
+        EXPECT_GE(mostCarried, static_cast<std::size_t>(waiting * events));
+        const std::vector<std::string> lines = GivenUp(TakeErrors()).first;
+        if (givenUp) {
+            EXPECT_THAT(lines, ElementsAre(StartsWith(givenUp)));
+        } else {
+            EXPECT_THAT(lines, IsEmpty());
+        }
+        // Those that waited for the token waited for it too.
+        ExpectAllTakenOnce(7 * 60, poisoned);
+        for (const std::string& event : poisoned) EXPECT_EQ(taken[event].times, 0) << event;
+        service.SetFaults({});
+    }
+}
+
+TEST_F(StudioTest, AJoinedRequestRefusedForWhatItCarriesCostsOnlyTheBatchThatIsRefusedAlone) {
+    // Three levels wait for a token, and the service refuses every body that holds the second.
+    Start();
     Pass(50 * 60);
     Watch();
     service.AnswerTokenRequests({.status = 503});
-    std::atomic<std::size_t> mostCarried = 0;  ///< Of the requests that carried the poisoned one.
-    FailPublishes([&](const ServedRequest& request) {
-        if (!Carries(request, "level 4 1")) return false;
-        mostCarried = std::max(mostCarried.load(), MessagesOf(request).size());
-        return true;
-    });
-    PlayLevels(0, 10, {}, 3);
+    FailPublishes([](const ServedRequest& request) { return Carries(request, "level 1"); }, {.status = 400});
+    PlayLevels(0, 3);
+    const std::size_t before = Requests(kEvents).size();
     service.IssueToken("secret-one");
-    PlayLevels(10, 20, {}, 3);
-    WaitNoting(10 * 60);
+    PlayLevels(3, 3);
+    WaitNoting(5 * 60);
 
-    EXPECT_GE(mostCarried, 30u);  // It left joined to all that waited with it.
+    ExpectAllTakenOnce(5 * 60, {"level 1"});
+    EXPECT_EQ(taken["level 1"].times, 0);
+    // Once joined, and once alone.
+    const std::vector<ServedRequest> requests = Requests(kEvents);
+    EXPECT_EQ(std::ranges::count_if(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
+                                    [](const ServedRequest& request) { return Carries(request, "level 1"); }),
+              2);
+    EXPECT_THAT(
+        TakeErrors(),
+        AllOf(Contains("PushMessage failed : HTTP status 400").Times(2),
+              Each(AnyOf(StartsWith("PushMessage failed : HTTP status 400"), StartsWith("GetAccessToken failed : ")))));
+}
+
+TEST_F(StudioTest, ABacklogLeavesInTheOrderInWhichItWasMade) {
+    // Thirty-four levels of thirty events wait for a token, then one of five: the thirty-fourth batch no longer fits
+    // in the first request, and the last, which would, does not pass it.
+    Start();
+    Pass(50 * 60);
+    Watch();
+    service.AnswerTokenRequests({.status = 503});
+    PlayLevels(0, 34, {}, 30);
+    PlayLevels(34, 1, {}, 5);
+    const std::size_t before = Requests(kEvents).size();
+    service.IssueToken("secret-one");
+    WaitNoting(5 * 60);
+
+    std::vector<std::string> published;
+    const std::vector<ServedRequest> requests = Requests(kEvents);
+    for (std::size_t i = before; i < requests.size(); ++i) {
+        for (const Attributes& message : MessagesOf(requests[i])) published.push_back(message.at("name"));
+    }
+    std::vector<std::string> made;
+    for (int level = 0; level < 35; ++level) {
+        for (int k = 0; k < (level < 34 ? 30 : 5); ++k) made.push_back(fmt::format("level {} {}", level, k));
+    }
+    EXPECT_EQ(published, made);
+    ExpectAllTakenOnce(10 * 60);
+    EXPECT_THAT(TakeErrors(), Each(StartsWith("GetAccessToken failed : ")));
+}
+
+TEST_F(StudioTest, APoisonedBatchAnsweredOnlyAtTheTimeLimitHoldsNoLaterOneForLong) {
+    // Ten levels wait for a token, and a gateway answers a body that holds the fifth level only once the client's
+    // time limit has passed; the player goes on.
+    Start();
+    Pass(50 * 60);
+    Watch();
+    service.AnswerTokenRequests({.status = 503});
+    FailPublishes([](const ServedRequest& request) { return Carries(request, "level 4"); },
+                  {.status = 504, .manner = Testing::Reply::Manner::Held});
+    PlayLevels(0, 10);
+    service.IssueToken("secret-one");
+    PlayLevels(10, 100);
+    WaitNoting(20 * 60);
+
     const auto [lines, events] = GivenUp(TakeErrors());
-    EXPECT_THAT(lines, ElementsAre(StartsWith("PubSubWrapper: a request of 3 events is given up: ")));
-    // Those that waited for the token waited for it too.
-    ExpectAllTakenOnce(7 * 60, {"level 4 0", "level 4 1", "level 4 2"});
+    EXPECT_THAT(lines, ElementsAre(StartsWith("PubSubWrapper: a request of 1 event is given up: ")));
+    ExpectAllTakenOnce(20 * 60, {"level 4"});
+    // Its first three failures in a row cost what was made meanwhile three of its time limits, as an outage would.
+    // From then on it lets the others go first, and none waits for more than one of its tries.
+    std::int64_t firstTaken = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [name, made] : madeAt) {
+        if (name != "level 4") firstTaken = std::min(firstTaken, made + taken[name].wait);
+    }
+    for (const auto& [name, made] : madeAt) {
+        if (made >= firstTaken) EXPECT_LE(taken[name].wait, 2 * 60) << name;
+    }
 }
 
 TEST_F(StudioTest, ALongOutageCostsNothingHoweverLongItLasts) {

@@ -226,25 +226,33 @@ bool PubSubWrapper::IsHeldBack(const Waiting& batch) const {
 }
 
 PubSubWrapper::Outgoing PubSubWrapper::TakeNextRequest() {
-    auto lead = std::ranges::find_if_not(_outbox, [this](const Waiting& batch) { return IsHeldBack(batch); });
-    const bool allHeldBack = lead == _outbox.end();
-    if (allHeldBack) lead = std::ranges::min_element(_outbox, {}, &Waiting::failures);
+    // The lead: the oldest that is not held back. One against which a failure has counted lets those go first against
+    // which none has, so that what is made meanwhile never waits behind its tries, which may each last the client's
+    // time limit.
+    const auto mayLead = [this](const Waiting& batch) { return !IsHeldBack(batch); };
+    auto lead = std::ranges::find_if(
+        _outbox, [&](const Waiting& batch) { return mayLead(batch) && batch.countedFailures == 0; });
+    if (lead == _outbox.end()) lead = std::ranges::find_if(_outbox, mayLead);
+    // When all are held back, the one that failed least leaves alone: a request of all of them would fail for ever
+    // if one of them never passes, and the service's taking this one shows that the others fail on their own.
+    const bool leavesAlone = lead == _outbox.end() || lead->alone;
+    if (lead == _outbox.end()) lead = std::ranges::min_element(_outbox, {}, &Waiting::failures);
 
-    // Which leave: the lead, and each that may join it while one request can carry them.
+    // Those that join it come after it, in their order, up to the first that it would have to pass: one that may not
+    // join, or that one request could not carry too. It passes only those that let later ones go first.
     std::vector<bool> leaves(_outbox.size(), false);
-    leaves[lead - _outbox.begin()] = true;
-    PublishMessages joined = lead->messages;
-    for (std::size_t i = 0; i < _outbox.size(); ++i) {
+    const auto first = static_cast<std::size_t>(lead - _outbox.begin());
+    leaves[first] = true;
+    PublishMessages messages = lead->messages;
+    for (std::size_t i = first + 1; !leavesAlone && i < _outbox.size(); ++i) {
         const Waiting& batch = _outbox[i];
-        const bool mayJoin = !lead->alone && !batch.alone && batch.url == lead->url &&
-                             (allHeldBack || !IsHeldBack(batch)) && joined.CanJoin(batch.messages);
-        if (leaves[i] || !mayJoin) continue;
-        joined.Join(batch.messages);
+        if (batch.url != lead->url || IsHeldBack(batch) || batch.countedFailures > 0) continue;
+        if (batch.alone || !messages.CanJoin(batch.messages)) break;
+        messages.Join(batch.messages);
         leaves[i] = true;
     }
 
-    Outgoing request;
-    PublishMessages messages;
+    Outgoing request{.body = messages.Body()};
     std::deque<Waiting> staying;
     for (std::size_t i = 0; i < _outbox.size(); ++i) {
         Waiting& batch = _outbox[i];
@@ -253,14 +261,12 @@ PubSubWrapper::Outgoing PubSubWrapper::TakeNextRequest() {
             continue;
         }
         _outboxBytes -= batch.messages.BodySize();
-        messages.Join(batch.messages);
         if (!batch.debugLogs.empty()) {
             request.debugLogs += (request.debugLogs.empty() ? "" : ", ") + batch.debugLogs;
         }
         request.batches.push_back(std::move(batch));
     }
     _outbox = std::move(staying);
-    request.body = messages.Body();
     return request;
 }
 

@@ -30,12 +30,16 @@ namespace Dravix::Analytics {
 /// - Such a failure counts against a batch only when the service took another request since the batch's previous
 ///   failure: one that nothing taken parts from the one before is as well explained by an outage, however long. A
 ///   batch against which one has counted leaves on its own from then on, and is given up, with a line, at its
-///   `kCountedFailuresToGiveUp`th. By chance alone, a batch must fail three times in a row, then once after a take,
-///   and five times more: at one publish in two failing at random, one batch in about 500; at one in three, one in
-///   about 20,000.
+///   `kCountedFailuresToGiveUp`th. By chance alone that takes some nine failures in a row, as none counts while the
+///   batch leads: at one publish in two failing at random, it befalls about one batch in a thousand, and at one in
+///   three, about one in twenty thousand.
 /// - A batch that has failed three times in a row, with nothing taken since, lets later ones go first, and so does
-///   one against which a failure counted. Once the service takes one of them, each that it went past goes again.
-///   When every batch waits so, all leave joined, as an outage wears all of them alike.
+///   one against which a failure counted. Once the service takes one of them, each that it went past goes again,
+///   but one against which a failure counted still lets those go first against which none has: what is made
+///   meanwhile never waits behind its tries, each of which may last the client's time limit. When every batch
+///   waits so, the one that failed least leaves alone: a request of all of them would fail for ever if one of them
+///   never passes, and the service's taking it shows that the others fail on their own.
+/// - A request passes none that waits for its topic, but those that let later ones go first.
 class PubSubWrapper {
 public:
     /// What may wait to be sent besides the request on its way, in bytes of request bodies: more than the largest
@@ -121,9 +125,10 @@ private:
     Engine::Task<> AwaitToken();
     /// `failure` is set to why it failed, if it did.
     Engine::Task<Outcome> PushMessage(const Outgoing& request, Engine::Lifetime taken, std::string& failure);
-    /// Takes out of the outbox what leaves next: the oldest batch that is not held back, or, when all are, the oldest
-    /// of those that failed least; and with it all else that waits for that topic and may join it, as far as one
-    /// request carries.
+    /// Takes out of the outbox what leaves next: the oldest batch that is not held back, of those against which no
+    /// failure has counted while there are any, with the later ones of its topic that may join it, up to the first
+    /// that it would pass and may not, or that one request could not carry too. When all are held back, the oldest
+    /// of those that failed least, alone.
     Outgoing TakeNextRequest();
     /// The service took another since its last failure.
     bool HasProof(const Waiting& batch) const;
