@@ -417,7 +417,9 @@ protected:
 };
 
 TEST_P(SmallBlockDiskTest, FullDiskShowsTheSaveAndLosesNothing) {
-    if (const std::optional<std::string> why = volume.Mount(dataFolder.Path())) GTEST_SKIP() << *why;
+    // The tests run as root, who may mount a loop device; where that is refused, the line says why.
+    const std::optional<std::string> refused = volume.Mount(dataFolder.Path());
+    ASSERT_FALSE(refused.has_value()) << refused.value_or("");
     const bool afterAKill = GetParam();
     Preferences::SetInt("level", 4);
     Restart();

@@ -16,32 +16,21 @@ struct File {
     sqlite3_file* inner;
 };
 
-sqlite3_file* Inner(sqlite3_file* file) {
-    return reinterpret_cast<File*>(file)->inner;
+/// The default VFS, as it was when ours was made.
+sqlite3_vfs* Default() {
+    static sqlite3_vfs* const vfs = sqlite3_vfs_find(nullptr);
+    return vfs;
 }
 
-sqlite3_vfs* Inner(sqlite3_vfs* vfs) {
-    return static_cast<sqlite3_vfs*>(vfs->pAppData);
-}
-
-const sqlite3_io_methods& Methods(sqlite3_file* file) {
-    return *file->pMethods;
-}
-
-const sqlite3_vfs& Methods(sqlite3_vfs* vfs) {
-    return *vfs;
-}
-
-/// Calls the same method of the default VFS, or of its file.
+/// Calls the same method of the default VFS's file.
 template <auto method>
 struct Forward;
 
-template <typename Object, typename Table, typename Result, typename... Arguments,
-          Result (*Table::*method)(Object*, Arguments...)>
+template <typename Result, typename... Arguments, Result (*sqlite3_io_methods::*method)(sqlite3_file*, Arguments...)>
 struct Forward<method> {
-    static Result Call(Object* object, Arguments... arguments) {
-        Object* inner = Inner(object);
-        return (Methods(inner).*method)(inner, arguments...);
+    static Result Call(sqlite3_file* file, Arguments... arguments) {
+        sqlite3_file* const inner = reinterpret_cast<File*>(file)->inner;
+        return (inner->pMethods->*method)(inner, arguments...);
     }
 };
 
@@ -84,41 +73,24 @@ const sqlite3_io_methods kMethods = {
     .xUnfetch = Forward<&sqlite3_io_methods::xUnfetch>::Call,
 };
 
-int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+int Open(sqlite3_vfs* /*vfs*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* const ours = reinterpret_cast<File*>(file);
     ours->inner = reinterpret_cast<sqlite3_file*>(ours + 1);
-    sqlite3_vfs* const inner = Inner(vfs);
-    const int result = inner->xOpen(inner, name, ours->inner, flags, outFlags);
+    const int result = Default()->xOpen(Default(), name, ours->inner, flags, outFlags);
     // A file that did not open has no methods, and SQLite then does not close it.
     ours->base.pMethods = ours->inner->pMethods == nullptr ? nullptr : &kMethods;
     return result;
 }
 
-sqlite3_vfs Vfs(sqlite3_vfs* inner) {
-    return {
-        .iVersion = 3,
-        .szOsFile = static_cast<int>(sizeof(File)) + inner->szOsFile,
-        .mxPathname = inner->mxPathname,
-        .pNext = nullptr,
-        .zName = "backed-index",
-        .pAppData = inner,
-        .xOpen = Open,
-        .xDelete = Forward<&sqlite3_vfs::xDelete>::Call,
-        .xAccess = Forward<&sqlite3_vfs::xAccess>::Call,
-        .xFullPathname = Forward<&sqlite3_vfs::xFullPathname>::Call,
-        .xDlOpen = Forward<&sqlite3_vfs::xDlOpen>::Call,
-        .xDlError = Forward<&sqlite3_vfs::xDlError>::Call,
-        .xDlSym = Forward<&sqlite3_vfs::xDlSym>::Call,
-        .xDlClose = Forward<&sqlite3_vfs::xDlClose>::Call,
-        .xRandomness = Forward<&sqlite3_vfs::xRandomness>::Call,
-        .xSleep = Forward<&sqlite3_vfs::xSleep>::Call,
-        .xCurrentTime = Forward<&sqlite3_vfs::xCurrentTime>::Call,
-        .xGetLastError = Forward<&sqlite3_vfs::xGetLastError>::Call,
-        .xCurrentTimeInt64 = Forward<&sqlite3_vfs::xCurrentTimeInt64>::Call,
-        .xSetSystemCall = Forward<&sqlite3_vfs::xSetSystemCall>::Call,
-        .xGetSystemCall = Forward<&sqlite3_vfs::xGetSystemCall>::Call,
-        .xNextSystemCall = Forward<&sqlite3_vfs::xNextSystemCall>::Call,
-    };
+/// The default VFS with its own name, its own files and nothing else of its own: the default's other methods, and
+/// the data that they read, serve it as they are.
+sqlite3_vfs Vfs() {
+    sqlite3_vfs vfs = *Default();
+    vfs.szOsFile = static_cast<int>(sizeof(File)) + Default()->szOsFile;
+    vfs.pNext = nullptr;
+    vfs.zName = "backed-index";
+    vfs.xOpen = Open;
+    return vfs;
 }
 
 }  // namespace
@@ -126,7 +98,7 @@ sqlite3_vfs Vfs(sqlite3_vfs* inner) {
 const char* BackedIndexVfs() {
     // SQLite's list of VFSs is the process's, and keeps what it is given for the rest of it.
     static sqlite3_vfs* const vfs = [] {
-        static sqlite3_vfs ours = Vfs(sqlite3_vfs_find(nullptr));
+        static sqlite3_vfs ours = Vfs();
         sqlite3_vfs_register(&ours, 0);
         return &ours;
     }();
